@@ -1,0 +1,20 @@
+# tessaral_test(NAME SOURCES... LIBS lib...): one GoogleTest executable registered with ctest.
+# Tests run with TESSARAL_SYSDIR pointing into the build tree, so no test touches a real home directory.
+function(tessaral_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "TESSARAL_SYSDIR=${CMAKE_CURRENT_BINARY_DIR}/sysdir-${name}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tessaral_benchmark(NAME SOURCES... LIBS lib...): one Google Benchmark executable, run by bench/run.sh.
+function(tessaral_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${B_SOURCES} ${B_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,79 @@
+// KERNEL: global memory, profile (INI) files, module path and system directory, resources, libraries,
+// programs and debug output.
+#pragma once
+
+#include <cstdarg>
+
+#include "platform/api/types.h"
+
+// ---- Global memory ----
+// Blocks are never really moved; a movable block's pointer stays valid while it is locked. Sizes are 64-bit
+// so that a whole large file fits one block.
+constexpr UINT GMEM_FIXED = 0x0000;
+constexpr UINT GMEM_MOVEABLE = 0x0002;
+constexpr UINT GMEM_NOCOMPACT = 0x0010;
+constexpr UINT GMEM_NODISCARD = 0x0020;
+constexpr UINT GMEM_ZEROINIT = 0x0040;
+constexpr UINT GMEM_DISCARDABLE = 0x0100;
+constexpr UINT GMEM_SHARE = 0x2000;
+constexpr UINT GMEM_DDESHARE = 0x2000;
+constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
+
+HGLOBAL GlobalAlloc(UINT flags, uint64_t bytes);
+HGLOBAL GlobalReAlloc(HGLOBAL block, uint64_t bytes, UINT flags);
+HGLOBAL GlobalFree(HGLOBAL block);
+void* GlobalLock(HGLOBAL block);
+BOOL GlobalUnlock(HGLOBAL block);
+uint64_t GlobalSize(HGLOBAL block);
+UINT GlobalFlags(HGLOBAL block);
+// The block that holds an address handed out by GlobalLock (any address inside it), or 0.
+HGLOBAL GlobalHandle(const void* address);
+
+// ---- Profile (INI) files ----
+UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
+int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size);
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
+                            LPCSTR fileName);
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+
+// ---- Module path and system directory ----
+// Buffers are sized by the caller; paths may be as long as Linux allows (PATH_MAX).
+int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
+UINT GetWindowsDirectory(LPSTR buffer, UINT size);
+UINT GetSystemDirectory(LPSTR buffer, UINT size);
+
+// ---- Resources ----
+// Resource types (integer ids in the place of the type name).
+inline LPCSTR const RT_CURSOR = MAKEINTRESOURCE(1);
+inline LPCSTR const RT_BITMAP = MAKEINTRESOURCE(2);
+inline LPCSTR const RT_ICON = MAKEINTRESOURCE(3);
+inline LPCSTR const RT_MENU = MAKEINTRESOURCE(4);
+inline LPCSTR const RT_DIALOG = MAKEINTRESOURCE(5);
+inline LPCSTR const RT_STRING = MAKEINTRESOURCE(6);
+inline LPCSTR const RT_FONTDIR = MAKEINTRESOURCE(7);
+inline LPCSTR const RT_FONT = MAKEINTRESOURCE(8);
+inline LPCSTR const RT_ACCELERATOR = MAKEINTRESOURCE(9);
+inline LPCSTR const RT_RCDATA = MAKEINTRESOURCE(10);
+inline LPCSTR const RT_GROUP_CURSOR = MAKEINTRESOURCE(12);
+inline LPCSTR const RT_GROUP_ICON = MAKEINTRESOURCE(14);
+
+HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type);
+HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource);
+void* LockResource(HGLOBAL resource);
+BOOL FreeResource(HGLOBAL resource);
+DWORD SizeofResource(HINSTANCE instance, HRSRC resource);
+
+// ---- Libraries and programs ----
+// No libraries exist here: LoadLibrary gives a result below 32 (the documented failure values).
+HINSTANCE LoadLibrary(LPCSTR name);
+void FreeLibrary(HINSTANCE library);
+// Starts a program found on PATH without a shell; 32 or more on success, an error value below 32 otherwise.
+UINT WinExec(LPCSTR commandLine, UINT showCommand);
+
+// ---- Debug output and formatting ----
+void OutputDebugString(LPCSTR text);
+int wvsprintf(LPSTR buffer, LPCSTR format, va_list arguments);
+int wsprintf(LPSTR buffer, LPCSTR format, ...);

@@ -1,0 +1,4 @@
+// SHELL: dropped files.
+#pragma once
+
+#include "platform/api/types.h"

@@ -1,0 +1,141 @@
+// The host: the one small driver interface behind which the layer meets the outside world (surfaces shown
+// on a screen, input events, the clipboard, the screen's size and the clock), and the program's start-up
+// that chooses a backend. Two implementations exist: sdl/ (the real desktop) and headless/ (a virtual
+// screen with a virtual clock, driven by tests and the script driver). Nothing else in the layer knows
+// which one runs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/api/types.h"
+
+namespace platform::host {
+
+// 0x00RRGGBB, the same layout in every surface.
+using Pixel = uint32_t;
+
+inline Pixel pixelFromColor(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+inline COLORREF colorFromPixel(Pixel p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+
+// A run of text as TextOut drew it, in surface coordinates. The headless host reports the runs that are
+// still visible; drawing over a run's rectangle removes it.
+struct TextRun {
+    RECT rect;
+    std::string text;
+};
+
+// The pixels of one top-level window (its whole window rectangle, non-client area included) or of a
+// memory bitmap, with the record of the text drawn on it.
+struct Surface {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+    std::vector<TextRun> textRuns;
+
+    void resize(int w, int h);
+    Pixel* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
+    const Pixel* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+    // Removes every text run that the rectangle overlaps (something was drawn over it).
+    void coverText(const RECT& r);
+    void addText(const RECT& r, std::string text);
+};
+
+using WindowId = uint32_t; // 0 = none
+
+enum class EventKind : uint8_t {
+    Quit,         // the user or the system asks the program to end (SIGTERM, the script's end)
+    KeyDown,      // virtualKey, modifiers, repeat
+    KeyUp,        // virtualKey, modifiers
+    Char,         // character: a printable Windows-1252 byte typed; control characters are not sent, the
+                  // layer's TranslateMessage makes them from the keys
+    MouseMove,    // x, y (screen), modifiers
+    MouseDown,    // x, y, button, clicks (2 for a double click as the desktop reports it), modifiers
+    MouseUp,      // x, y, button, modifiers
+    MouseWheel,   // x, y, wheelDelta (positive away from the user, 120 a notch)
+    DropFiles,    // window, x, y (screen), files
+    Moved,        // window, x, y: the desktop moved the window
+    Resized,      // window, width, height: the desktop resized the window
+    Activated,    // window: the desktop gave the window the focus
+    Deactivated,  // window: the window lost the focus to another program
+    Exposed,      // window: the desktop needs the window presented again
+    Minimized,    // window: the desktop minimised it
+    Restored,     // window: the desktop restored it from minimised or maximised
+    CloseRequested // window: the desktop's close request (its own close button, a window manager)
+};
+
+enum Modifier : uint8_t { ShiftDown = 1, CtrlDown = 2, AltDown = 4 };
+
+struct Event {
+    EventKind kind = EventKind::Quit;
+    WindowId window = 0;
+    int x = 0;
+    int y = 0;
+    int button = 0; // 1 left, 2 right, 3 middle
+    int clicks = 1;
+    UINT virtualKey = 0; // a VK_ code
+    uint8_t modifiers = 0;
+    bool repeat = false;
+    int wheelDelta = 0;
+    char character = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> files;
+};
+
+enum class CursorShape : uint8_t { Arrow, IBeam, Wait, Cross, UpArrow, SizeAll, SizeNWSE, SizeNESW, SizeWE, SizeNS };
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual SIZE screenSize() = 0;
+
+    // Top-level windows, at real screen coordinates. A new window is hidden.
+    virtual WindowId createWindow(const RECT& screenRect, const char* title) = 0;
+    virtual void destroyWindow(WindowId window) = 0;
+    virtual void setWindowRect(WindowId window, const RECT& screenRect) = 0;
+    virtual void setWindowTitle(WindowId window, const char* title) = 0;
+    virtual void showWindow(WindowId window, bool visible) = 0;
+    // Puts the window on top of the others and gives it the keyboard focus.
+    virtual void raiseWindow(WindowId window) = 0;
+    virtual void minimizeWindow(WindowId window) = 0;
+
+    // Shows the dirty rectangle (surface coordinates) of the window's surface; the surface is the whole
+    // window rectangle.
+    virtual void present(WindowId window, const Surface& surface, const RECT& dirty) = 0;
+
+    // Waits at most timeoutMs for the next event (0 polls). False when none came in time.
+    virtual bool waitEvent(Event& event, uint32_t timeoutMs) = 0;
+    // Milliseconds since the host started; on the headless host a virtual clock.
+    virtual uint32_t now() = 0;
+
+    // The clipboard's text as Windows-1252 bytes; the desktop host converts to and from the desktop's text.
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual std::optional<std::string> clipboardText() = 0;
+
+    virtual void captureMouse(bool on) = 0;
+    virtual void setCursor(CursorShape shape) = 0;
+    virtual void beep() = 0;
+};
+
+// The running host's driver; the layer calls it from its one thread.
+Driver& driver();
+bool hasDriver();
+void installDriver(std::unique_ptr<Driver> driver);
+void removeDriver();
+
+} // namespace platform::host
+
+namespace platform {
+
+// Chooses and starts the host from the program's arguments: "--headless" (optionally "--script FILE" and
+// "--screen WxH") for the virtual screen, otherwise the desktop when a display is available. The layer's
+// own options are taken out of argv. Returns false, with the reason in error, when no host can start.
+bool startHost(int& argc, char** argv, std::string& error);
+void stopHost();
+
+} // namespace platform
