@@ -24,8 +24,10 @@ configure_and_build() {
   local dir="$root/build/$config"
   local type=Release sanitize=OFF
   [[ "$config" == asan ]] && { type=RelWithDebInfo; sanitize=ON; }
+  local fuzz=OFF
+  [[ "$config" == fuzz ]] && { type=RelWithDebInfo; fuzz=ON; }
   if [[ ! -f "$dir/build.ninja" ]]; then
-    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=$type -DTESSARAL_SANITIZE=$sanitize "$@" >&2
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=$type -DTESSARAL_SANITIZE=$sanitize -DTESSARAL_FUZZ=$fuzz "$@" >&2
   elif (($#)); then
     cmake "$dir" "$@" >/dev/null
   fi
