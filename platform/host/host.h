@@ -18,8 +18,12 @@ namespace platform::host {
 // 0x00RRGGBB, the same layout in every surface.
 using Pixel = uint32_t;
 
-inline Pixel pixelFromColor(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
-inline COLORREF colorFromPixel(Pixel p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+inline Pixel pixelFromColor(COLORREF c) {
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+inline COLORREF colorFromPixel(Pixel p) {
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
 
 // A run of text as TextOut drew it, in surface coordinates. The headless host reports the runs that are
 // still visible; drawing over a run's rectangle removes it.
@@ -35,6 +39,8 @@ struct Surface {
     int height = 0;
     std::vector<Pixel> pixels;
     std::vector<TextRun> textRuns;
+    // What was drawn since the window manager last presented the surface (empty when nothing).
+    RECT dirty{0, 0, 0, 0};
 
     void resize(int w, int h);
     Pixel* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
@@ -42,28 +48,31 @@ struct Surface {
     // Removes every text run that the rectangle overlaps (something was drawn over it).
     void coverText(const RECT& r);
     void addText(const RECT& r, std::string text);
+    // Every drawing operation marks what it touched; the window manager presents it and clears it.
+    void markDirty(const RECT& r);
+    RECT takeDirty();
 };
 
 using WindowId = uint32_t; // 0 = none
 
 enum class EventKind : uint8_t {
-    Quit,         // the user or the system asks the program to end (SIGTERM, the script's end)
-    KeyDown,      // virtualKey, modifiers, repeat
-    KeyUp,        // virtualKey, modifiers
-    Char,         // character: a printable Windows-1252 byte typed; control characters are not sent, the
-                  // layer's TranslateMessage makes them from the keys
-    MouseMove,    // x, y (screen), modifiers
-    MouseDown,    // x, y, button, clicks (2 for a double click as the desktop reports it), modifiers
-    MouseUp,      // x, y, button, modifiers
-    MouseWheel,   // x, y, wheelDelta (positive away from the user, 120 a notch)
-    DropFiles,    // window, x, y (screen), files
-    Moved,        // window, x, y: the desktop moved the window
-    Resized,      // window, width, height: the desktop resized the window
-    Activated,    // window: the desktop gave the window the focus
-    Deactivated,  // window: the window lost the focus to another program
-    Exposed,      // window: the desktop needs the window presented again
-    Minimized,    // window: the desktop minimised it
-    Restored,     // window: the desktop restored it from minimised or maximised
+    Quit,          // the user or the system asks the program to end (SIGTERM, the script's end)
+    KeyDown,       // virtualKey, modifiers, repeat
+    KeyUp,         // virtualKey, modifiers
+    Char,          // character: a printable Windows-1252 byte typed; control characters are not sent, the
+                   // layer's TranslateMessage makes them from the keys
+    MouseMove,     // x, y (screen), modifiers
+    MouseDown,     // x, y, button, clicks (2 for a double click as the desktop reports it), modifiers
+    MouseUp,       // x, y, button, modifiers
+    MouseWheel,    // x, y, wheelDelta (positive away from the user, 120 a notch)
+    DropFiles,     // window, x, y (screen), files
+    Moved,         // window, x, y: the desktop moved the window
+    Resized,       // window, width, height: the desktop resized the window
+    Activated,     // window: the desktop gave the window the focus
+    Deactivated,   // window: the window lost the focus to another program
+    Exposed,       // window: the desktop needs the window presented again
+    Minimized,     // window: the desktop minimised it
+    Restored,      // window: the desktop restored it from minimised or maximised
     CloseRequested // window: the desktop's close request (its own close button, a window manager)
 };
 
@@ -86,7 +95,18 @@ struct Event {
     std::vector<std::string> files;
 };
 
-enum class CursorShape : uint8_t { Arrow, IBeam, Wait, Cross, UpArrow, SizeAll, SizeNWSE, SizeNESW, SizeWE, SizeNS };
+enum class CursorShape : uint8_t {
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    UpArrow,
+    SizeAll,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS
+};
 
 class Driver {
 public:
