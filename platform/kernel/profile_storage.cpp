@@ -1,0 +1,159 @@
+// Profile files on disk: reading them whole, replacing them through a file beside and a rename.
+#include "platform/kernel/profile_storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/kernel/module_path.h"
+
+namespace platform::kernel {
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now, reporting the error that a delayed write may only show here.
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string parentOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool createDirectories(const std::string& path) {
+    if (path.empty() || path == "/" || path == ".") return true;
+    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return true;
+    if (errno != ENOENT) return false;
+    return createDirectories(parentOf(path)) && (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST);
+}
+
+mode_t creationMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A link is followed, so that the file it points to is replaced and the link kept.
+bool resolveTarget(const std::string& path, std::string& target) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        target = path;
+        return true;
+    }
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved)) return false;
+    target = resolved;
+    return true;
+}
+
+int createBeside(const std::string& target, std::string& tempPath) {
+    const std::string directory = parentOf(target);
+    tempPath = directory + "/." + nameOf(target) + ".XXXXXX";
+    int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && directory == systemDirectory() && createDirectories(directory)) {
+        tempPath = directory + "/." + nameOf(target) + ".XXXXXX";
+        fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+    }
+    return fd;
+}
+
+bool writeAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+ProfileFileText readProfileFile(const std::string& path) {
+    ProfileFileText result;
+    // Non-blocking, so that a pipe in the file's place cannot hang the program on opening.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) {
+        result.status =
+            errno == ENOENT || errno == ENOTDIR ? ProfileReadStatus::Missing : ProfileReadStatus::Unreadable;
+        return result;
+    }
+    result.status = ProfileReadStatus::Unreadable;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<uint64_t>(status.st_size) > maxProfileFileSize)
+        return result;
+
+    std::string text(static_cast<size_t>(status.st_size), '\0');
+    size_t filled = 0;
+    for (;;) {
+        if (filled == text.size()) {
+            // The file grew since fstat: read on, within the limit.
+            if (text.size() >= maxProfileFileSize) return result;
+            text.resize(std::min(maxProfileFileSize, text.size() + 4096));
+        }
+        ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return result;
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    text.resize(filled);
+    result.status = ProfileReadStatus::Read;
+    result.text = std::move(text);
+    return result;
+}
+
+bool replaceProfileFile(const std::string& path, std::string_view content) {
+    std::string target;
+    if (!resolveTarget(path, target)) return false;
+
+    mode_t mode = creationMode();
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode) || ::access(target.c_str(), W_OK) != 0) return false;
+        mode = status.st_mode & 07777;
+    }
+
+    std::string tempPath;
+    FileDescriptor temp(createBeside(target, tempPath));
+    if (temp.get() < 0) return false;
+    bool written =
+        ::fchmod(temp.get(), mode) == 0 && writeAll(temp.get(), content) && ::fsync(temp.get()) == 0;
+    written = temp.close() && written;
+    if (!written || ::rename(tempPath.c_str(), target.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform::kernel

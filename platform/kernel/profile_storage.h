@@ -1,0 +1,26 @@
+// Reading a profile file whole and replacing it atomically.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::kernel {
+
+enum class ProfileReadStatus { Read, Missing, Unreadable };
+
+struct ProfileFileText {
+    ProfileReadStatus status = ProfileReadStatus::Missing;
+    std::string text;
+};
+
+// Larger files are not profile files; they are read as unreadable and never rewritten.
+constexpr size_t maxProfileFileSize = 16 * 1024 * 1024;
+
+ProfileFileText readProfileFile(const std::string& path);
+
+// Writes the content to a new file beside the old one and renames it over the old, so the file holds
+// either the old or the new content whatever happens meanwhile. A file that cannot be written (read-only,
+// not a regular file) is left alone. The system directory is created when it does not exist yet.
+bool replaceProfileFile(const std::string& path, std::string_view content);
+
+} // namespace platform::kernel

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "platform/api/kernel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Each test gets its own system directory, so win.ini and relative names never reach a real home.
+class Profile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tessaral-profile-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        savedSysdir = std::getenv("TESSARAL_SYSDIR") ? std::getenv("TESSARAL_SYSDIR") : "";
+        setenv("TESSARAL_SYSDIR", (dir / "sys").c_str(), 1);
+        file = (dir / "test.ini").string();
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        if (savedSysdir.empty())
+            unsetenv("TESSARAL_SYSDIR");
+        else
+            setenv("TESSARAL_SYSDIR", savedSysdir.c_str(), 1);
+    }
+
+    std::string get(const char* section, const char* key, const char* fallback = "?") {
+        char buffer[256];
+        GetPrivateProfileString(section, key, fallback, buffer, sizeof buffer, file.c_str());
+        return buffer;
+    }
+    BOOL put(const char* section, const char* key, const char* value) {
+        return WritePrivateProfileString(section, key, value, file.c_str());
+    }
+    // The list that a null section or key gives, up to its double NUL, NULs shown as '|'.
+    std::string list(const char* section, int size = 256) {
+        std::string buffer(size, 'X');
+        GetPrivateProfileString(section, nullptr, "", buffer.data(), size, file.c_str());
+        buffer.resize(std::min(buffer.find(std::string(2, '\0')) + 2, buffer.size()));
+        for (char& c : buffer)
+            if (c == '\0') c = '|';
+        return buffer;
+    }
+
+    fs::path dir;
+    std::string file;
+    std::string savedSysdir;
+};
+
+TEST_F(Profile, LookupFollowsTheDocumentedRules) {
+    writeText(file, "orphan=outside any section\r\n"
+                    "[Window]\r\n"
+                    "  Width   =  640  \r\n"
+                    "; Width=1\r\n"
+                    "width=second\r\n"
+                    "Quoted=\"  padded  \"\r\n"
+                    "Single='x'\r\n"
+                    "Half=\"open\r\n"
+                    "Empty=\r\n"
+                    "Formula=a=b\r\n"
+                    "no equals sign here\r\n"
+                    "[ Spaced Name ]  trailing text\r\n"
+                    "k=v\r\n"
+                    "[window]\r\n"
+                    "Height=480\r\n"
+                    "[Unclosed\r\n"
+                    "u=1");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Window", "Width", "640"},     {"WINDOW", "wIDTH", "640"},
+        {" Window ", " Width ", "640"}, {"Window", "Quoted", "  padded  "},
+        {"Window", "Single", "x"},      {"Window", "Half", "\"open"},
+        {"Window", "Empty", ""},        {"Window", "Formula", "a=b"},
+        {"Window", "Height", "?"},      {"Window", "no equals sign here", "?"},
+        {"Spaced Name", "k", "v"},      {"Unclosed", "u", "1"},
+        {"Window", "orphan", "?"},      {"", "orphan", "?"},
+        {"Missing", "Width", "?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(get(c.section, c.key), c.expected);
+    }
+}
+
+TEST_F(Profile, MissingFileOrKeyGivesTheDefault) {
+    EXPECT_EQ(get("Any", "Key", "fallback"), "fallback");
+    EXPECT_EQ(get("Any", "Key", "trailing  \t"), "trailing");
+    EXPECT_EQ(get("Any", "Key", nullptr), "");
+    EXPECT_EQ(GetPrivateProfileInt("Any", "Key", 77, file.c_str()), 77);
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(Profile, IntegersAreSignedDecimalClampedToSixteenBits) {
+    writeText(file, "[n]\nplain=12\nnegative=-5\nplus=+7\nsuffix=102abc\nword=abc\nempty=\n"
+                    "big=99999\nsmall=-99999\nedge=-32768\nhuge=123456789012345678901234567890\n");
+    struct Case {
+        const char* key;
+        int16_t expected;
+    } cases[] = {{"plain", 12},    {"negative", -5}, {"plus", 7},    {"suffix", 102},
+                 {"word", 0},      {"empty", 42},    {"big", 32767}, {"small", -32768},
+                 {"edge", -32768}, {"huge", 32767},  {"absent", 42}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(static_cast<int16_t>(GetPrivateProfileInt("n", c.key, 42, file.c_str())), c.expected);
+    }
+}
+
+TEST_F(Profile, StringsAreCutToTheBuffer) {
+    writeText(file, "[s]\nk=abcdef\n");
+    char buffer[8] = "zzzzzzz";
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "", buffer, 4, file.c_str()), 3);
+    EXPECT_STREQ(buffer, "abc");
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "", buffer, 1, file.c_str()), 0);
+    EXPECT_STREQ(buffer, "");
+    buffer[0] = 'z';
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "", buffer, 0, file.c_str()), 0);
+    EXPECT_EQ(buffer[0], 'z');
+}
+
+TEST_F(Profile, NullKeyListsKeysAndNullSectionListsSections) {
+    writeText(file, "[A]\none=1\nTwo=2\nONE=dup\n[b]\nthree=3\n[a]\nfour=4\n[Empty]\n");
+    EXPECT_EQ(list("a"), "one|Two||");
+    EXPECT_EQ(list(nullptr), "A|b|Empty||");
+    EXPECT_EQ(list("Empty"), "||");
+    EXPECT_EQ(list("Missing"), "||");
+    // A list that does not fit is cut and still ends with two NULs.
+    EXPECT_EQ(GetPrivateProfileString("A", nullptr, "", std::string(7, 'X').data(), 7, file.c_str()), 5);
+    EXPECT_EQ(list("A", 7), "one|T||");
+}
+
+TEST_F(Profile, WritesKeepEverythingElseByteForByte) {
+    const std::string before = "; settings\r\n"
+                               "[Foreign]\r\n"
+                               "keep = me   \r\n"
+                               "\r\n"
+                               "[Window]\r\n"
+                               "  Width   =  640  \r\n"
+                               "Width=duplicate\r\n"
+                               "; comment inside\r\n"
+                               "\r\n"
+                               "[Other]\r\n"
+                               "x=1";
+    writeText(file, before);
+    EXPECT_TRUE(put("window", "WIDTH", "800"));
+    EXPECT_TRUE(put("Window", "Height", "600"));
+    EXPECT_TRUE(put("Other", "y", "2"));
+    EXPECT_TRUE(put("New", "z", "3"));
+    EXPECT_EQ(readText(file), "; settings\r\n"
+                              "[Foreign]\r\n"
+                              "keep = me   \r\n"
+                              "\r\n"
+                              "[Window]\r\n"
+                              "  Width   =  800\r\n"
+                              "Width=duplicate\r\n"
+                              "Height=600\r\n"
+                              "; comment inside\r\n"
+                              "\r\n"
+                              "[Other]\r\n"
+                              "x=1\r\n"
+                              "y=2\r\n"
+                              "\r\n"
+                              "[New]\r\n"
+                              "z=3\r\n");
+}
+
+TEST_F(Profile, NewFileGetsSectionsAndKeysInTheOrderWritten) {
+    put("Window", "TopLeftx", "-20");
+    put("Window", "Width", "500");
+    put("General", "RestoreOnDropFile", "1");
+    put("Window", "Height", "300");
+    put("Empty", "Value", "");
+    EXPECT_EQ(readText(file), "[Window]\nTopLeftx=-20\nWidth=500\nHeight=300\n\n"
+                              "[General]\nRestoreOnDropFile=1\n\n[Empty]\nValue=\n");
+    EXPECT_EQ(static_cast<int16_t>(GetPrivateProfileInt("Window", "TopLeftx", 0, file.c_str())), -20);
+}
+
+TEST_F(Profile, NullValueDeletesTheKeyAndNullKeyTheSection) {
+    writeText(file, "[A]\nk=1\nother=2\nK=dup\n[B]\nk=3\n\n[a]\nlate=4\n[C]\nc=5\n");
+    EXPECT_TRUE(put("A", "k", nullptr));
+    EXPECT_EQ(get("A", "k"), "?");
+    EXPECT_TRUE(put("b", nullptr, nullptr));
+    EXPECT_TRUE(put("A", nullptr, nullptr));
+    EXPECT_EQ(readText(file), "[C]\nc=5\n");
+
+    // Deleting what is not there creates no file.
+    fs::path absent = dir / "absent.ini";
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", nullptr, absent.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("A", nullptr, nullptr, absent.c_str()));
+    EXPECT_FALSE(fs::exists(absent));
+}
+
+TEST_F(Profile, ValuesRoundTripWithTheirBlanksAndQuotes) {
+    for (const char* value :
+         {" leading", "trailing\t", "\"quoted\"", "'single'", "in \"the\" middle", "\"", ""}) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(put("S", "k", value));
+        EXPECT_EQ(get("S", "k"), value);
+    }
+}
+
+TEST_F(Profile, WritesThatWouldBreakTheFileAreRefused) {
+    writeText(file, "[S]\nk=1\n");
+    struct Case {
+        const char *section, *key, *value;
+    } cases[] = {
+        {"S", "k", "two\nlines"}, {"S", "k", "cr\rhere"}, {"S", "a=b", "1"}, {"S", "[T]", "1"},
+        {"S", ";c", "1"},         {"S", "", "1"},         {"S]", "k", "1"},  {"", "k", "1"},
+        {"S\n[T", "k", "1"},      {nullptr, "k", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_FALSE(put(c.section, c.key, c.value));
+    }
+    EXPECT_EQ(readText(file), "[S]\nk=1\n");
+}
+
+TEST_F(Profile, ReplacesTheFileThroughARenameAndOnlyWhenItChanges) {
+    writeText(file, "[S]\nk=1\n");
+    chmod(file.c_str(), 0640);
+    auto inode = [&] {
+        struct stat status {};
+        stat(file.c_str(), &status);
+        return status.st_ino;
+    };
+    ino_t first = inode();
+    EXPECT_TRUE(put("S", "k", "1"));
+    EXPECT_EQ(inode(), first);
+    EXPECT_TRUE(put("S", "k", "2"));
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms(0640));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(Profile, WritingThroughALinkChangesItsTarget) {
+    fs::path target = dir / "real.ini";
+    writeText(target, "[S]\nk=1\n");
+    fs::create_symlink(target, file);
+    EXPECT_TRUE(put("S", "k", "2"));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(readText(target), "[S]\nk=2\n");
+}
+
+TEST_F(Profile, AFailedWriteKeepsThePreviousFile) {
+    const std::string before = "[S]\nk=" + std::string(100, 'a') + "\n";
+    writeText(file, before);
+    // A file size limit below the new content stands for a full disk.
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = before.size() + 10;
+    setrlimit(RLIMIT_FSIZE, &small);
+    BOOL written = put("S", "k", std::string(200, 'b').c_str());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readText(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(Profile, SomethingThatIsNoFileIsNeitherReadNorReplaced) {
+    fs::create_directory(file);
+    EXPECT_EQ(get("S", "k"), "?");
+    EXPECT_FALSE(put("S", "k", "1"));
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", (dir / "no/such/dir.ini").c_str()));
+}
+
+TEST_F(Profile, BadFilesNeverCrashOrOverrun) {
+    std::mt19937 random(7);
+    std::string garbage(64 * 1024, '\0');
+    for (char& c : garbage)
+        c = static_cast<char>(random());
+    garbage += std::string("\n[S]\nk=v\0w\nz=1\n", 15);
+    writeText(file, garbage);
+    EXPECT_EQ(get("S", "k"), "v");
+    EXPECT_EQ(get("S", "z"), "1");
+    EXPECT_TRUE(put("S", "z", "2"));
+    EXPECT_EQ(get("S", "z"), "2");
+
+    writeText(file, "[S]\nlong=" + std::string(1 << 20, 'x') + "\nafter=1\n");
+    char buffer[256];
+    EXPECT_EQ(GetPrivateProfileString("S", "long", "", buffer, sizeof buffer, file.c_str()), 255);
+    EXPECT_EQ(std::string(buffer), std::string(255, 'x'));
+    EXPECT_EQ(GetPrivateProfileInt("S", "after", 0, file.c_str()), 1);
+}
+
+TEST_F(Profile, SystemSettingsLiveInWinIniOfTheSystemDirectory) {
+    // The system directory does not exist yet: the first write creates it.
+    EXPECT_TRUE(WriteProfileString("intl", "sTime", ":"));
+    EXPECT_TRUE(WriteProfileString("intl", "iTime", "1"));
+    EXPECT_EQ(readText(dir / "sys" / "win.ini"), "[intl]\nsTime=:\niTime=1\n");
+    char buffer[16];
+    EXPECT_EQ(GetProfileString("intl", "sTime", "", buffer, sizeof buffer), 1);
+    EXPECT_STREQ(buffer, ":");
+    EXPECT_EQ(GetProfileInt("intl", "iTime", 0), 1);
+    EXPECT_EQ(GetProfileInt("intl", "iCurrDigits", 2), 2);
+}
+
+} // namespace
