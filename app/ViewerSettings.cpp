@@ -1,0 +1,164 @@
+// Choosing, reading and writing the settings file.
+#include "app/ViewerSettings.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "framework/core/Heap.h"
+
+namespace {
+
+bool copyJoined(char* destination, int size, const char* first, const char* second) {
+    int length = std::snprintf(destination, size, "%s%s", first, second);
+    return length >= 0 && length < size;
+}
+
+// The system directory's settings file; false when its path does not fit.
+bool systemSettingsPath(char* path, int size) {
+    char directory[MAX_PATH];
+    UINT length = GetWindowsDirectory(directory, sizeof directory);
+    return length > 0 && length < sizeof directory && copyJoined(path, size, directory, "/tessaral.ini");
+}
+
+// The program's path with the characters behind the last '.' of its name replaced by "ini"; a name without
+// an extension gets ".ini" added, so the settings never land on a folder's name.
+bool programSettingsPath(HINSTANCE instance, char* path, int size) {
+    char program[MAX_PATH];
+    int length = GetModuleFileName(instance, program, sizeof program);
+    if (length <= 0 || length >= MAX_PATH - 1) return false;
+    const char* slash = std::strrchr(program, '/');
+    const char* name = slash ? slash + 1 : program;
+    char* dot = std::strrchr(program, '.');
+    if (!dot || dot <= name) return copyJoined(path, size, program, ".ini");
+    dot[1] = '\0';
+    return copyJoined(path, size, program, "ini");
+}
+
+bool fileOpens(const char* path) {
+    HFILE file = _lopen(path, OF_READ);
+    if (file == HFILE_ERROR) return false;
+    _lclose(file);
+    return true;
+}
+
+class KeyReader {
+public:
+    explicit KeyReader(const char* path) : path_(path) {}
+
+    void word(const char* section, const char* key, int defaultValue, int16_t& field, const int16_t&) {
+        field = static_cast<int16_t>(GetPrivateProfileInt(section, key, defaultValue, path_));
+    }
+    void byte(const char* section, const char* key, int defaultValue, BYTE& field) {
+        field = LOBYTE(GetPrivateProfileInt(section, key, defaultValue, path_));
+    }
+    void text(const char* section, const char* key, const char* defaultValue, char* field, int size) {
+        GetPrivateProfileString(section, key, defaultValue, field, size, path_);
+    }
+
+private:
+    const char* path_;
+};
+
+class KeyWriter {
+public:
+    explicit KeyWriter(const char* path) : path_(path) {}
+
+    // Numbers can always be written, so a number that was not says the file cannot be. A text the file
+    // cannot hold (a line break in it) is refused by the platform on its own and tells nothing about the
+    // file.
+    bool numbersWritten() const { return numbersWritten_; }
+
+    void word(const char* section, const char* key, int, int16_t&, const int16_t& writtenFrom) {
+        writeNumber(section, key, writtenFrom);
+    }
+    void byte(const char* section, const char* key, int, BYTE& field) { writeNumber(section, key, field); }
+    void text(const char* section, const char* key, const char*, char* field, int) {
+        WritePrivateProfileString(section, key, field, path_);
+    }
+
+private:
+    void writeNumber(const char* section, const char* key, int value) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%d", value);
+        if (!WritePrivateProfileString(section, key, digits, path_)) numbersWritten_ = false;
+    }
+
+    const char* path_;
+    bool numbersWritten_ = true;
+};
+
+} // namespace
+
+ViewerSettings::~ViewerSettings() {
+    heapFree(fontRecord);
+}
+
+// Every key of the settings file in the file's order, with its default and its field.
+template <typename Visitor> void ViewerSettings::visitKeys(Visitor& visitor) {
+    auto word = [&](const char* section, const char* key, int defaultValue, int16_t& field) {
+        visitor.word(section, key, defaultValue, field, field);
+    };
+    word("Window", "TopLeftx", 0, topLeftX);
+    word("Window", "TopLefty", 0, topLeftY);
+    word("Window", "Width", 500, frameWidth);
+    word("Window", "Height", 300, frameHeight);
+    // Read as the start-up state, written from the frame's current one.
+    visitor.word("Window", "Maximised", 0, startMaximised, isMaximised);
+    word("Window", "OpenFilesMax", 0, openFilesMax);
+    word("Window", "AddVScroll", 0, addVScroll);
+    word("Window", "AddHScroll", 0, addHScroll);
+    word("General", "RestoreOnDropFile", 1, restoreOnDropFile);
+    word("Find", "ShowOffset", 3, showOffset);
+    word("Find", "MatchCase", 0, matchCase);
+    word("Find", "UseRegExp", 0, useRegExp);
+    visitor.text("Find", "LastSearch", "", lastSearch, textSize);
+    visitor.text("Editor", "Name", "Notepad", editorName, textSize);
+    visitor.text("Font", "FaceName", "non available", fontSpec.lfFaceName, LF_FACESIZE);
+    word("Font", "Height", 0, fontSpec.lfHeight);
+    word("Font", "Width", 0, fontSpec.lfWidth);
+    word("Font", "Escapement", 0, fontSpec.lfEscapement);
+    word("Font", "Orientation", 0, fontSpec.lfOrientation);
+    word("Font", "Weight", 0, fontSpec.lfWeight);
+    visitor.byte("Font", "Italic", 0, fontSpec.lfItalic);
+    visitor.byte("Font", "Underline", 0, fontSpec.lfUnderline);
+    visitor.byte("Font", "StrikeOut", 0, fontSpec.lfStrikeOut);
+    visitor.byte("Font", "CharSet", 0, fontSpec.lfCharSet);
+    visitor.byte("Font", "OutPrecision", 0, fontSpec.lfOutPrecision);
+    visitor.byte("Font", "ClipPrecision", 0, fontSpec.lfClipPrecision);
+    visitor.byte("Font", "Quality", 0, fontSpec.lfQuality);
+    visitor.byte("Font", "PitchAndFamily", 0, fontSpec.lfPitchAndFamily);
+}
+
+void ViewerSettings::chooseSettingsPath(HINSTANCE instance) {
+    settingsPath[0] = '\0';
+    if (systemSettingsPath(settingsPath, pathSize) && fileOpens(settingsPath)) return;
+    if (!programSettingsPath(instance, settingsPath, pathSize)) systemSettingsPath(settingsPath, pathSize);
+}
+
+void ViewerSettings::loadSettings() {
+    KeyReader reader(settingsPath);
+    visitKeys(reader);
+    searchUp = 0;
+    heapFree(fontRecord);
+    fontRecord = fontSpec.lfHeight != 0 ? makeFontRecord() : nullptr;
+}
+
+bool ViewerSettings::writeKeys() {
+    KeyWriter writer(settingsPath);
+    visitKeys(writer);
+    return writer.numbersWritten();
+}
+
+void ViewerSettings::saveSettings() {
+    if (writeKeys()) return;
+    char systemPath[pathSize];
+    if (!systemSettingsPath(systemPath, pathSize) || std::strcmp(systemPath, settingsPath) == 0) return;
+    std::memcpy(settingsPath, systemPath, pathSize);
+    writeKeys();
+}
+
+FontRecord* ViewerSettings::makeFontRecord() const {
+    auto* record = static_cast<FontRecord*>(heapAllocate(sizeof(FontRecord)));
+    if (record) record->logFont = fontSpec;
+    return record;
+}

@@ -1,0 +1,56 @@
+// The viewer's options and the frame placement they record, stored in the settings file tessaral.ini.
+// The main frame derives from this class, so the settings are its own fields; it reads them once while it
+// is constructed and writes them whole with saveSettings. Owns fontRecord.
+#pragma once
+
+#include <cstdint>
+
+#include "app/FontRecord.h"
+#include "platform/api/gdi.h"
+#include "platform/api/kernel.h"
+
+class ViewerSettings {
+public:
+    static constexpr int textSize = 256;
+    // The settings path holds what a Linux path may be.
+    static constexpr int pathSize = MAX_PATH;
+
+    ViewerSettings() = default;
+    ViewerSettings(const ViewerSettings&) = delete;
+    ViewerSettings& operator=(const ViewerSettings&) = delete;
+    ~ViewerSettings();
+
+    // The system directory's tessaral.ini when it exists, else the program's path with the extension ini.
+    void chooseSettingsPath(HINSTANCE instance);
+    // Reads every key from settingsPath and builds fontRecord when a font was saved.
+    void loadSettings();
+    // Writes every key in the file's order. When the program's folder takes no file, the settings move to
+    // the system directory's tessaral.ini, so an installed viewer keeps them all the same.
+    void saveSettings();
+    // A new record of fontSpec with point size 0, from the framework heap; none when it is exhausted.
+    FontRecord* makeFontRecord() const;
+
+    FontRecord* fontRecord = nullptr;
+    int16_t startMaximised = 0;
+    int16_t openFilesMax = 0;
+    int16_t restoreOnDropFile = 0;
+    int16_t addVScroll = 0;
+    int16_t addHScroll = 0;
+    int16_t showOffset = 0;
+    int16_t useRegExp = 0;
+    int16_t matchCase = 0;
+    int16_t searchUp = 0;
+    LOGFONT fontSpec{};
+    int16_t topLeftX = 0;
+    int16_t topLeftY = 0;
+    int16_t frameWidth = 0;
+    int16_t frameHeight = 0;
+    int16_t isMaximised = 0;
+    char settingsPath[pathSize] = {};
+    char editorName[textSize] = {};
+    char lastSearch[textSize] = {};
+
+private:
+    template <typename Visitor> void visitKeys(Visitor& visitor);
+    bool writeKeys();
+};

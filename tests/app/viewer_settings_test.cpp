@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/ViewerSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Each test has a system directory of its own, so that it can hold a tessaral.ini or not.
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tessaral-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        sysdir = pattern;
+        if (const char* old = std::getenv("TESSARAL_SYSDIR")) savedSysdir = old;
+        setenv("TESSARAL_SYSDIR", sysdir.c_str(), 1);
+        systemFile = sysdir / "tessaral.ini";
+        char program[MAX_PATH];
+        GetModuleFileName(0, program, sizeof program);
+        programFile = std::string(program) + ".ini";
+    }
+    void TearDown() override {
+        fs::remove_all(sysdir);
+        if (savedSysdir.empty())
+            unsetenv("TESSARAL_SYSDIR");
+        else
+            setenv("TESSARAL_SYSDIR", savedSysdir.c_str(), 1);
+    }
+
+    // Settings read from the system directory's file with the given text.
+    std::unique_ptr<ViewerSettings> loadFrom(const std::string& text) {
+        writeText(systemFile, text);
+        return load();
+    }
+    std::unique_ptr<ViewerSettings> load() {
+        auto settings = std::make_unique<ViewerSettings>();
+        settings->chooseSettingsPath(0);
+        settings->loadSettings();
+        return settings;
+    }
+
+    fs::path sysdir;
+    fs::path systemFile;
+    fs::path programFile;
+    std::string savedSysdir;
+};
+
+const char* const defaultFile =
+    "[Window]\nTopLeftx=0\nTopLefty=0\nWidth=500\nHeight=300\nMaximised=0\n"
+    "OpenFilesMax=0\nAddVScroll=0\nAddHScroll=0\n\n"
+    "[General]\nRestoreOnDropFile=1\n\n"
+    "[Find]\nShowOffset=3\nMatchCase=0\nUseRegExp=0\nLastSearch=\n\n"
+    "[Editor]\nName=Notepad\n\n"
+    "[Font]\nFaceName=non available\nHeight=0\nWidth=0\nEscapement=0\nOrientation=0\n"
+    "Weight=0\nItalic=0\nUnderline=0\nStrikeOut=0\nCharSet=0\nOutPrecision=0\n"
+    "ClipPrecision=0\nQuality=0\nPitchAndFamily=0\n";
+
+TEST_F(Settings, EveryKeyHasItsDefaultWithoutAFile) {
+    writeText(systemFile, "");
+    auto s = load();
+    struct Case {
+        const char* name;
+        int actual, expected;
+    } cases[] = {
+        {"topLeftX", s->topLeftX, 0},
+        {"topLeftY", s->topLeftY, 0},
+        {"frameWidth", s->frameWidth, 500},
+        {"frameHeight", s->frameHeight, 300},
+        {"startMaximised", s->startMaximised, 0},
+        {"openFilesMax", s->openFilesMax, 0},
+        {"addVScroll", s->addVScroll, 0},
+        {"addHScroll", s->addHScroll, 0},
+        {"restoreOnDropFile", s->restoreOnDropFile, 1},
+        {"showOffset", s->showOffset, 3},
+        {"matchCase", s->matchCase, 0},
+        {"useRegExp", s->useRegExp, 0},
+        {"searchUp", s->searchUp, 0},
+        {"lfHeight", s->fontSpec.lfHeight, 0},
+        {"lfWidth", s->fontSpec.lfWidth, 0},
+        {"lfEscapement", s->fontSpec.lfEscapement, 0},
+        {"lfOrientation", s->fontSpec.lfOrientation, 0},
+        {"lfWeight", s->fontSpec.lfWeight, 0},
+        {"lfItalic", s->fontSpec.lfItalic, 0},
+        {"lfUnderline", s->fontSpec.lfUnderline, 0},
+        {"lfStrikeOut", s->fontSpec.lfStrikeOut, 0},
+        {"lfCharSet", s->fontSpec.lfCharSet, 0},
+        {"lfOutPrecision", s->fontSpec.lfOutPrecision, 0},
+        {"lfClipPrecision", s->fontSpec.lfClipPrecision, 0},
+        {"lfQuality", s->fontSpec.lfQuality, 0},
+        {"lfPitchAndFamily", s->fontSpec.lfPitchAndFamily, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.name;
+    EXPECT_STREQ(s->lastSearch, "");
+    EXPECT_STREQ(s->editorName, "Notepad");
+    EXPECT_STREQ(s->fontSpec.lfFaceName, "non available");
+    EXPECT_EQ(s->fontRecord, nullptr);
+
+    // A new file gets every key, in the file's order, sections in the order Window, General, Find, Editor,
+    // Font.
+    fs::remove(systemFile);
+    s->saveSettings();
+    EXPECT_EQ(readText(systemFile), defaultFile);
+}
+
+TEST_F(Settings, EveryFieldRoundTrips) {
+    writeText(systemFile, "");
+    auto saved = load();
+    saved->topLeftX = -120;
+    saved->topLeftY = -7;
+    saved->frameWidth = 1024;
+    saved->frameHeight = 700;
+    saved->startMaximised = 0;
+    saved->isMaximised = 1;
+    saved->openFilesMax = 1;
+    saved->addVScroll = 1;
+    saved->addHScroll = 1;
+    saved->restoreOnDropFile = 0;
+    saved->showOffset = -2;
+    saved->matchCase = 1;
+    saved->useRegExp = 1;
+    saved->searchUp = 1;
+    std::strcpy(saved->lastSearch, " \"quoted\" [x]=y; ");
+    std::strcpy(saved->editorName, "/usr/bin/gvim -f");
+    saved->fontSpec = LOGFONT{-16, 7, 900, 450, 700, 255, 1, 1, 204, 3, 2, 1, 0x31, "DejaVu Sans Mono"};
+    saved->saveSettings();
+
+    auto read = load();
+    EXPECT_EQ(read->topLeftX, -120);
+    EXPECT_EQ(read->topLeftY, -7);
+    EXPECT_EQ(read->frameWidth, 1024);
+    EXPECT_EQ(read->frameHeight, 700);
+    EXPECT_EQ(read->startMaximised, 1);
+    EXPECT_EQ(read->openFilesMax, 1);
+    EXPECT_EQ(read->addVScroll, 1);
+    EXPECT_EQ(read->addHScroll, 1);
+    EXPECT_EQ(read->restoreOnDropFile, 0);
+    EXPECT_EQ(read->showOffset, -2);
+    EXPECT_EQ(read->matchCase, 1);
+    EXPECT_EQ(read->useRegExp, 1);
+    EXPECT_EQ(read->searchUp, 0);
+    EXPECT_STREQ(read->lastSearch, saved->lastSearch);
+    EXPECT_STREQ(read->editorName, saved->editorName);
+    EXPECT_EQ(std::memcmp(&read->fontSpec, &saved->fontSpec, sizeof(LOGFONT)), 0);
+    EXPECT_NE(readText(systemFile).find("Italic=255\n"), std::string::npos);
+
+    ASSERT_NE(read->fontRecord, nullptr);
+    EXPECT_EQ(std::memcmp(&read->fontRecord->logFont, &saved->fontSpec, sizeof(LOGFONT)), 0);
+    EXPECT_EQ(read->fontRecord->pointSize, 0);
+}
+
+TEST_F(Settings, NumbersAreClampedAndByteFieldsKeepTheirLowByte) {
+    auto s = loadFrom("[Window]\nTopLeftx=-40000\nWidth=70000\nHeight=abc\nMaximised=2\n"
+                      "[Font]\nHeight=12\nItalic=300\nUnderline=-1\nStrikeOut=70000\nWeight=400 bold\n");
+    EXPECT_EQ(s->topLeftX, -32768);
+    EXPECT_EQ(s->frameWidth, 32767);
+    EXPECT_EQ(s->frameHeight, 0);
+    EXPECT_EQ(s->startMaximised, 2);
+    EXPECT_EQ(s->fontSpec.lfItalic, 44);
+    EXPECT_EQ(s->fontSpec.lfUnderline, 255);
+    EXPECT_EQ(s->fontSpec.lfStrikeOut, 255);
+    EXPECT_EQ(s->fontSpec.lfWeight, 400);
+}
+
+TEST_F(Settings, FontRecordOnlyWhenAHeightWasSaved) {
+    EXPECT_EQ(loadFrom("[Font]\nFaceName=Courier New\nHeight=0\nWeight=700\n")->fontRecord, nullptr);
+
+    auto s = loadFrom("[Font]\nFaceName=Courier New\nHeight=-13\nWeight=700\n");
+    ASSERT_NE(s->fontRecord, nullptr);
+    EXPECT_EQ(s->fontRecord->logFont.lfHeight, -13);
+    EXPECT_EQ(s->fontRecord->logFont.lfWeight, 700);
+    EXPECT_STREQ(s->fontRecord->logFont.lfFaceName, "Courier New");
+    EXPECT_EQ(s->fontRecord->pointSize, 0);
+}
+
+TEST_F(Settings, AnExistingFileKeepsEverythingTheViewerDoesNotOwn) {
+    const std::string before = "; hand-written\n"
+                               "[Colors]\n"
+                               "Background = 255 255 255\n"
+                               "\n"
+                               "[window]\n"
+                               "   Width =   640\n"
+                               "width=1\n"
+                               "; keep this note\n"
+                               "Extra=kept\n"
+                               "\n"
+                               "[Font]\n"
+                               "FaceName=Courier\n";
+    auto s = loadFrom(before);
+    EXPECT_EQ(s->frameWidth, 640);
+    EXPECT_STREQ(s->fontSpec.lfFaceName, "Courier");
+    s->frameWidth = 800;
+    s->saveSettings();
+    EXPECT_EQ(readText(systemFile), "; hand-written\n"
+                                    "[Colors]\n"
+                                    "Background = 255 255 255\n"
+                                    "\n"
+                                    "[window]\n"
+                                    "   Width =   800\n"
+                                    "width=1\n"
+                                    "; keep this note\n"
+                                    "Extra=kept\n"
+                                    "TopLeftx=0\nTopLefty=0\nHeight=300\nMaximised=0\nOpenFilesMax=0\n"
+                                    "AddVScroll=0\nAddHScroll=0\n"
+                                    "\n"
+                                    "[Font]\n"
+                                    "FaceName=Courier\n"
+                                    "Height=0\nWidth=0\nEscapement=0\nOrientation=0\nWeight=0\nItalic=0\n"
+                                    "Underline=0\nStrikeOut=0\nCharSet=0\nOutPrecision=0\nClipPrecision=0\n"
+                                    "Quality=0\nPitchAndFamily=0\n"
+                                    "\n"
+                                    "[General]\nRestoreOnDropFile=1\n\n"
+                                    "[Find]\nShowOffset=3\nMatchCase=0\nUseRegExp=0\nLastSearch=\n\n"
+                                    "[Editor]\nName=Notepad\n");
+}
+
+TEST_F(Settings, BadFilesGiveDefaultsAndNeverOverrun) {
+    std::mt19937 random(11);
+    std::string garbage(32 * 1024, '\0');
+    for (char& c : garbage)
+        c = static_cast<char>(random());
+    auto s = loadFrom(garbage);
+    EXPECT_EQ(s->frameWidth, 500);
+    EXPECT_STREQ(s->editorName, "Notepad");
+
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a 1 MiB line", "[Find]\nLastSearch=" + std::string(1 << 20, 'x') + "\n[Editor]\nName=vi\n"},
+        {"a 400-byte value", "[Find]\nLastSearch=" + std::string(400, 'x') + "\n[Editor]\nName=vi\n"},
+        {"no closing bracket", "[Find\nLastSearch=" + std::string(255, 'x') + "\n[Editor\nName=vi\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s = loadFrom(c.text);
+        EXPECT_EQ(std::string(s->lastSearch), std::string(255, 'x'));
+        EXPECT_STREQ(s->editorName, "vi");
+    }
+
+    s = loadFrom("Width=900\n[Font]\nFaceName=" + std::string(40, 'F') + "\nHeight=10\n");
+    EXPECT_EQ(s->frameWidth, 500) << "a key outside any section is no key of Window";
+    EXPECT_EQ(std::string(s->fontSpec.lfFaceName), std::string(31, 'F'));
+}
+
+TEST_F(Settings, TheSystemDirectoryFileWinsOverTheProgramsOwn) {
+    writeText(systemFile, "[Window]\nWidth=640\n");
+    auto s = load();
+    EXPECT_EQ(fs::path(s->settingsPath), systemFile);
+    s->saveSettings();
+    EXPECT_FALSE(fs::exists(programFile));
+}
+
+// The one test that uses the file beside the program (the test's own executable).
+TEST_F(Settings, WithoutASystemFileTheSettingsLiveBesideTheProgram) {
+    fs::remove(programFile);
+    auto s = load();
+    EXPECT_EQ(fs::path(s->settingsPath), programFile);
+    EXPECT_EQ(s->frameWidth, 500);
+    s->topLeftX = 40;
+    s->saveSettings();
+    EXPECT_EQ(load()->topLeftX, 40);
+    EXPECT_FALSE(fs::exists(systemFile));
+    fs::remove(programFile);
+
+    // A program folder that takes no file (here something else holds the name): the settings move to the
+    // system directory, which is created for them.
+    fs::create_directory(programFile);
+    fs::remove_all(sysdir);
+    s = load();
+    s->topLeftX = 50;
+    s->saveSettings();
+    EXPECT_EQ(fs::path(s->settingsPath), systemFile);
+    EXPECT_EQ(load()->topLeftX, 50);
+    fs::remove(programFile);
+}
+
+} // namespace
