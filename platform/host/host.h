@@ -148,6 +148,17 @@ bool hasDriver();
 void installDriver(std::unique_ptr<Driver> driver);
 void removeDriver();
 
+// The message boxes now shown, so that the headless host's dump can name each by its caption and text.
+// MessageBox enters its box once the box's window exists and leaves it when the box ends.
+struct ShownMessageBox {
+    HWND window = 0;
+    std::string caption;
+    std::string text;
+};
+void enterMessageBox(HWND window, std::string caption, std::string text);
+void leaveMessageBox(HWND window);
+const std::vector<ShownMessageBox>& shownMessageBoxes();
+
 } // namespace platform::host
 
 namespace platform {
@@ -157,5 +168,8 @@ namespace platform {
 // own options are taken out of argv. Returns false, with the reason in error, when no host can start.
 bool startHost(int& argc, char** argv, std::string& error);
 void stopHost();
+// True when the host could not do all it was asked: the headless host's script had a line it could not
+// carry out (reported on stderr). The program's entry then ends with a failure status.
+bool hostFailed();
 
 } // namespace platform

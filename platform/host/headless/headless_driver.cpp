@@ -1,0 +1,63 @@
+// The headless host's driver: the virtual screen for windows, the virtual clock for time, the script
+// runner for input, and a clipboard of its own.
+#include "platform/api/look.h"
+#include "platform/host/headless/dump.h"
+#include "platform/host/headless/headless.h"
+#include "platform/host/headless/png_writer.h"
+
+namespace platform::host {
+
+HeadlessDriver::HeadlessDriver(HeadlessOptions options)
+    : screen_(options.screen),
+      runner_(*this, std::move(options.script), options.closeAtEnd, std::move(options.output)) {}
+
+WindowId HeadlessDriver::createWindow(const RECT& screenRect, const char* title) {
+    return screen_.create(screenRect, title);
+}
+
+void HeadlessDriver::destroyWindow(WindowId window) {
+    screen_.destroy(window);
+}
+
+void HeadlessDriver::setWindowRect(WindowId window, const RECT& screenRect) {
+    screen_.setRect(window, screenRect);
+}
+
+void HeadlessDriver::setWindowTitle(WindowId window, const char* title) {
+    screen_.setTitle(window, title);
+}
+
+void HeadlessDriver::showWindow(WindowId window, bool visible) {
+    screen_.show(window, visible);
+}
+
+void HeadlessDriver::raiseWindow(WindowId window) {
+    screen_.raise(window);
+}
+
+void HeadlessDriver::minimizeWindow(WindowId window) {
+    screen_.minimize(window);
+}
+
+void HeadlessDriver::present(WindowId window, const Surface& surface, const RECT& dirty) {
+    screen_.present(window, surface, dirty);
+}
+
+bool HeadlessDriver::waitEvent(Event& event, uint32_t timeoutMs) {
+    return runner_.next(event, timeoutMs);
+}
+
+std::vector<Pixel> HeadlessDriver::screenshot() const {
+    return screen_.compose(pixelFromColor(GetSysColor(COLOR_BACKGROUND)));
+}
+
+bool HeadlessDriver::writeScreenshot(const std::string& path, std::string& error) const {
+    SIZE size = screen_.size();
+    return writePng(path, size.cx, size.cy, screenshot(), error);
+}
+
+std::string HeadlessDriver::dump() const {
+    return dumpScreen(screen_, clock_.now());
+}
+
+} // namespace platform::host

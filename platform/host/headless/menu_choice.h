@@ -1,0 +1,23 @@
+// Menu choices by item texts, and the texts of menu items as a user reads them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/api/types.h"
+
+namespace platform::host {
+
+// The item's text as the program set it.
+std::string menuItemText(HMENU menu, int position);
+// The text as shown: mnemonic markers removed ("&&" stands for one "&").
+std::string shownMenuText(const std::string& text);
+
+// Chooses the item that the path of texts leads to in the active window's menu bar, as a user opening each
+// menu in turn would: the window gets WM_INITMENU, WM_INITMENUPOPUP for each menu opened, WM_MENUSELECT for
+// each item highlighted and for the menu's closing, and then the item's WM_COMMAND. Items match by their
+// shown text up to any tab, without regard to case, and a trailing "..." may be left out. False, with the
+// reason, for an item that is missing or greyed; nothing is chosen then.
+bool chooseMenuItem(const std::vector<std::string>& path, std::string& error);
+
+} // namespace platform::host

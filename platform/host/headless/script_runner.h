@@ -1,0 +1,67 @@
+// The script driver: feeds the program one script line at a time whenever the program waits for input
+// (its queue empty, nothing to paint, no timer due), turning lines into host events, virtual time,
+// screenshots, dumps and menu choices; at the script's end it closes the program as a user would.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/host/headless/script.h"
+#include "platform/host/host.h"
+
+namespace platform::host {
+
+class HeadlessDriver;
+
+class ScriptRunner {
+public:
+    ScriptRunner(HeadlessDriver& driver, Script script, bool closeAtEnd,
+                 std::function<void(const std::string&)> output);
+
+    // The driver's waitEvent: the next event for the program, or false when the clock moved to the timeout
+    // (or a line gave the program work of its own) without an event.
+    bool next(Event& event, uint32_t timeoutMs);
+
+    // Queues more lines after those not yet run; the end of the script is reached again after them.
+    void append(const Script& script);
+    // True once a line could not be carried out; the rest of its script was skipped.
+    bool failed() const { return failed_; }
+    // True when every line has been run and every event it made has been taken.
+    bool idle() const;
+
+private:
+    enum class Ending : uint8_t { Running, Closing, Quitting };
+    enum class Outcome : uint8_t { Continue, Yield };
+
+    Outcome run(const ScriptLine& line);
+    bool finish(Event& event);
+    void fail(const ScriptLine& line, const std::string& reason);
+
+    void pressKeys(const Chord& chord);
+    void typeText(const std::string& text);
+    bool mouse(const ScriptLine& line, std::string& error);
+    bool drop(const ScriptLine& line, std::string& error);
+    void moveTo(int x, int y, uint8_t modifiers);
+    void queueKey(EventKind kind, UINT key, uint8_t modifiers);
+    void queueModifiers(uint8_t modifiers, bool down);
+    void address(Event& event) const;
+
+    HeadlessDriver& driver_;
+    Script script_;
+    size_t position_ = 0;
+    bool closeAtEnd_;
+    std::function<void(const std::string&)> output_;
+    std::deque<Event> pending_;
+    uint32_t waitLeft_ = 0;
+    bool failed_ = false;
+    int pointerX_ = -1;
+    int pointerY_ = -1;
+    Ending ending_ = Ending::Running;
+    WindowId firstBox_ = 0; // windows from this id on appeared after the close request
+    int enterPresses_ = 0;
+    int quits_ = 0;
+};
+
+} // namespace platform::host

@@ -1,0 +1,26 @@
+// Finding what a script line names: windows by caption, controls by id, and the screen point to act on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/api/types.h"
+#include "platform/host/headless/script.h"
+
+namespace platform::host {
+
+std::string windowText(HWND window);
+std::string windowClassName(HWND window);
+// The visible top-level windows, top first.
+std::vector<HWND> topLevelWindows();
+// The visible children of a window, top first.
+std::vector<HWND> visibleChildren(HWND parent);
+// The visible window with the caption (compared without regard to case): top-level windows first, then
+// their descendants, top first. 0 when there is none.
+HWND findWindowByCaption(const std::string& caption);
+// The screen point a target stands for: the point itself; the middle of a control; for a window, the
+// middle of its caption bar when it has one, else its middle. None, with the reason, when it is not found.
+std::optional<POINT> targetPoint(const Target& target, std::string& error);
+
+} // namespace platform::host

@@ -1,0 +1,16 @@
+// Conversion between the layer's Windows-1252 texts and the UTF-8 of script files and of the dump.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::host {
+
+// Every byte maps to one character; the five bytes the code page leaves unassigned stand for the control
+// characters of the same number, so that any text converts and converts back unchanged.
+std::string utf8FromWindows1252(std::string_view text);
+// None when the text is not valid UTF-8 or holds a character that Windows-1252 cannot show.
+std::optional<std::string> windows1252FromUtf8(std::string_view text);
+
+} // namespace platform::host
