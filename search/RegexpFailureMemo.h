@@ -1,0 +1,39 @@
+// The (node, input position) pairs from which running the program has already failed during one match call.
+// Without back-references, whether the rest of the program matches from a pair never depends on how the pair
+// was reached, so the matcher runs from each pair at most once and its work stays polynomial in the length
+// of the text. The table is only set up when the first failure is recorded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace regexp {
+
+class FailureMemo {
+public:
+    FailureMemo(const unsigned char* program, const char* text) : program(program), text(text) {}
+    ~FailureMemo();
+    FailureMemo(const FailureMemo&) = delete;
+    FailureMemo& operator=(const FailureMemo&) = delete;
+
+    bool hasFailed(const unsigned char* node, const char* position) const {
+        size_t index;
+        return bits && indexOf(node, position, index) && (bits[index / 64] >> (index % 64) & 1);
+    }
+    // Returns false when the table cannot be allocated.
+    bool markFailed(const unsigned char* node, const char* position);
+
+private:
+    bool setUp();
+    bool indexOf(const unsigned char* node, const char* position, size_t& index) const;
+
+    const unsigned char* program;
+    const char* text;
+    size_t programSize = 0;
+    size_t positionCount = 0;
+    uint64_t* bits = nullptr;
+    // Room for the usual case of a short pattern on a line of the viewer, so that it needs no allocation.
+    uint64_t inlineBits[512];
+};
+
+} // namespace regexp

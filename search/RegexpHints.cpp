@@ -1,0 +1,42 @@
+#include "search/RegexpHints.h"
+
+#include <cstring>
+
+#include "search/RegexpProgram.h"
+
+namespace regexp {
+
+void computeHints(Regexp& regexp, bool leadingClosure) {
+    regexp.firstChar = 0;
+    regexp.anchored = 0;
+    regexp.mustText = nullptr;
+    regexp.mustLength = 0;
+
+    const unsigned char* choice = regexp.program + 1;
+    const unsigned char* behind = nextNode(choice);
+    // Hints only hold for a single top-level alternative.
+    if (!behind || behind[0] != NodeStop) return;
+
+    const unsigned char* first = operandOf(choice);
+    if (first[0] == NodeLiteral)
+        regexp.firstChar = operandText(first)[0];
+    else if (first[0] == NodeLineStart)
+        regexp.anchored = 1;
+
+    if (!leadingClosure) return;
+    // Only literals on the main chain are certain to be in every match; of equally long ones the later wins.
+    const char* longest = nullptr;
+    size_t longestLength = 0;
+    for (const unsigned char* node = first; node; node = nextNode(node)) {
+        if (node[0] != NodeLiteral) continue;
+        size_t length = std::strlen(operandText(node));
+        if (length >= longestLength) {
+            longest = operandText(node);
+            longestLength = length;
+        }
+    }
+    regexp.mustText = longest;
+    regexp.mustLength = static_cast<int16_t>(longestLength);
+}
+
+} // namespace regexp

@@ -1,0 +1,266 @@
+#include "search/RegexpMatcher.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "search/RegexpProgram.h"
+
+namespace regexp {
+
+namespace {
+
+bool isMember(const char* members, char c) {
+    for (; *members; ++members)
+        if (*members == c) return true;
+    return false;
+}
+
+bool isRepeat(unsigned char code) {
+    return code == NodeZeroOrMore || code == NodeOneOrMore;
+}
+
+// The character that must stand where the node after a repeat begins, or 0 if any may.
+char lookaheadOf(const unsigned char* next) {
+    return next && next[0] == NodeLiteral ? operandText(next)[0] : 0;
+}
+
+} // namespace
+
+RegexpMatcher::RegexpMatcher(Regexp& regexp, const char* text, bool atLineStart)
+    : regexp(regexp), text(text), lineStart(atLineStart ? text : nullptr), failures(regexp.program, text) {}
+
+bool RegexpMatcher::match() {
+    if (regexp.program[0] != programMagic) {
+        reportRegexpError("corrupted program");
+        return false;
+    }
+    if (regexp.mustText && lacksMustText()) return false;
+
+    // Slots are written only when an attempt succeeds, so clearing them once before the first attempt leaves
+    // them as clearing them before every attempt would.
+    std::fill(std::begin(regexp.groupStart), std::end(regexp.groupStart), nullptr);
+    std::fill(std::begin(regexp.groupEnd), std::end(regexp.groupEnd), nullptr);
+
+    if (regexp.anchored) return attempt(text);
+    if (regexp.firstChar) {
+        for (const char* start = std::strchr(text, regexp.firstChar); start;
+             start = std::strchr(start + 1, regexp.firstChar)) {
+            if (attempt(start)) return true;
+            if (aborted) return false;
+        }
+        return false;
+    }
+    for (const char* start = text;; ++start) {
+        if (attempt(start)) return true;
+        if (aborted || *start == '\0') return false;
+    }
+}
+
+bool RegexpMatcher::lacksMustText() const {
+    for (const char* at = std::strchr(text, regexp.mustText[0]); at;
+         at = std::strchr(at + 1, regexp.mustText[0]))
+        if (std::strncmp(at, regexp.mustText, size_t(regexp.mustLength)) == 0) return false;
+    return true;
+}
+
+bool RegexpMatcher::attempt(const char* start) {
+    input = start;
+    stack.clear();
+    const unsigned char* node = regexp.program + 1;
+    for (;;) {
+        if (!node) {
+            reportRegexpError("corrupted pointers");
+            if (aborted || !backtrack(node)) return false;
+            continue;
+        }
+        const unsigned char* next = nextNode(node);
+        unsigned char code = node[0];
+        bool matched = true;
+        switch (code) {
+        case NodeLineStart:
+            matched = input == lineStart;
+            break;
+        case NodeLineEnd:
+            matched = *input == '\0';
+            break;
+        case NodeAnyChar:
+            matched = *input != '\0';
+            input += matched;
+            break;
+        case NodeLiteral: {
+            // A NUL in the input differs from every character of the literal, so the text is never overrun.
+            const char* literal = operandText(node);
+            size_t length = 0;
+            while (literal[length] && input[length] == literal[length])
+                ++length;
+            matched = literal[length] == '\0';
+            if (matched) input += length;
+            break;
+        }
+        case NodeInSet:
+        case NodeNotInSet:
+            matched = *input != '\0' && isMember(operandText(node), *input) == (code == NodeInSet);
+            input += matched;
+            break;
+        case NodeEmpty:
+        case NodeLoopBack:
+            break;
+        case NodeChoice:
+            if (!next || next[0] != NodeChoice) {
+                next = operandOf(node);
+                break;
+            }
+            if (enter({node, input, 0}, node)) continue;
+            matched = false;
+            break;
+        case NodeZeroOrMore:
+        case NodeOneOrMore:
+            if (enter({node, input, countRepetitions(node)}, node)) continue;
+            matched = false;
+            break;
+        case NodeStop:
+            commitGroups();
+            regexp.groupStart[0] = start;
+            regexp.groupEnd[0] = input;
+            return true;
+        default:
+            if (isGroupOpen(code) || isGroupClose(code)) {
+                if (enter({node, input, 0}, node)) continue;
+            } else {
+                reportRegexpError("memory corruption");
+            }
+            matched = false;
+            break;
+        }
+        if (matched) {
+            node = next;
+            continue;
+        }
+        if (aborted || !backtrack(node)) return false;
+    }
+}
+
+bool RegexpMatcher::enter(const BacktrackFrame& frame, const unsigned char*& node) {
+    BacktrackFrame open = frame;
+    if (!seekSubRun(open, node)) return false;
+    if (!stack.push(open)) {
+        abort();
+        return false;
+    }
+    return true;
+}
+
+bool RegexpMatcher::backtrack(const unsigned char*& node) {
+    while (!stack.empty()) {
+        BacktrackFrame& frame = stack.top();
+        if (!failures.markFailed(subRunNode(frame), subRunPosition(frame))) {
+            abort();
+            return false;
+        }
+        if (advance(frame) && seekSubRun(frame, node)) return true;
+        stack.pop();
+    }
+    return false;
+}
+
+bool RegexpMatcher::advance(BacktrackFrame& frame) {
+    unsigned char code = frame.node[0];
+    if (code == NodeChoice) {
+        frame.node = nextNode(frame.node);
+        return frame.node && frame.node[0] == NodeChoice;
+    }
+    if (isRepeat(code) && frame.count > 0) {
+        --frame.count;
+        return true;
+    }
+    return false;
+}
+
+bool RegexpMatcher::seekSubRun(BacktrackFrame& frame, const unsigned char*& node) {
+    unsigned char code = frame.node[0];
+    if (code == NodeChoice) {
+        // The alternatives are the operands of this choice and of the choices linked behind it.
+        for (; frame.node && frame.node[0] == NodeChoice; frame.node = nextNode(frame.node)) {
+            if (failures.hasFailed(operandOf(frame.node), frame.position)) continue;
+            node = operandOf(frame.node);
+            input = frame.position;
+            return true;
+        }
+        return false;
+    }
+    const unsigned char* next = nextNode(frame.node);
+    if (isRepeat(code)) {
+        size_t minimum = code == NodeOneOrMore ? 1 : 0;
+        char lookahead = lookaheadOf(next);
+        for (; frame.count >= minimum; --frame.count) {
+            const char* position = frame.position + frame.count;
+            if ((lookahead == 0 || *position == lookahead) && !failures.hasFailed(next, position)) {
+                node = next;
+                input = position;
+                return true;
+            }
+            if (frame.count == 0) break;
+        }
+        return false;
+    }
+    if (failures.hasFailed(next, frame.position)) return false;
+    node = next;
+    input = frame.position;
+    return true;
+}
+
+const unsigned char* RegexpMatcher::subRunNode(const BacktrackFrame& frame) const {
+    return frame.node[0] == NodeChoice ? operandOf(frame.node) : nextNode(frame.node);
+}
+
+const char* RegexpMatcher::subRunPosition(const BacktrackFrame& frame) const {
+    return isRepeat(frame.node[0]) ? frame.position + frame.count : frame.position;
+}
+
+size_t RegexpMatcher::countRepetitions(const unsigned char* repeat) const {
+    const unsigned char* operand = operandOf(repeat);
+    const char* end = input;
+    switch (operand[0]) {
+    case NodeAnyChar:
+        end += std::strlen(end);
+        break;
+    case NodeLiteral: {
+        char c = operandText(operand)[0];
+        while (*end && *end == c)
+            ++end;
+        break;
+    }
+    case NodeInSet:
+        while (*end && isMember(operandText(operand), *end))
+            ++end;
+        break;
+    case NodeNotInSet:
+        while (*end && !isMember(operandText(operand), *end))
+            ++end;
+        break;
+    default:
+        reportRegexpError("internal foulup");
+        break;
+    }
+    return size_t(end - input);
+}
+
+void RegexpMatcher::commitGroups() {
+    // The innermost frames belong to the last pass through a group, which sets its bounds first.
+    for (size_t i = stack.size(); i-- > 0;) {
+        const BacktrackFrame& frame = stack[i];
+        unsigned char code = frame.node[0];
+        if (isGroupOpen(code) && !regexp.groupStart[code - NodeGroupOpen])
+            regexp.groupStart[code - NodeGroupOpen] = frame.position;
+        else if (isGroupClose(code) && !regexp.groupEnd[code - NodeGroupClose])
+            regexp.groupEnd[code - NodeGroupClose] = frame.position;
+    }
+}
+
+void RegexpMatcher::abort() {
+    if (!aborted) reportRegexpError("out of space");
+    aborted = true;
+}
+
+} // namespace regexp

@@ -1,0 +1,50 @@
+// Runs a compiled program against one NUL-terminated text: a backtracking interpreter of the node program
+// that tries the choices in pattern order and gives back one repetition at a time. The recursion of running
+// the rest of the program from a choice, a repeat count or a group bound is kept on an explicit stack, and
+// failures are memoised, so that neither long texts nor hard patterns exhaust the thread's stack or hang.
+// One object per match call holds the state.
+#pragma once
+
+#include "search/Regexp.h"
+#include "search/RegexpBacktrackStack.h"
+#include "search/RegexpFailureMemo.h"
+
+namespace regexp {
+
+class RegexpMatcher {
+public:
+    RegexpMatcher(Regexp& regexp, const char* text, bool atLineStart);
+    RegexpMatcher(const RegexpMatcher&) = delete;
+    RegexpMatcher& operator=(const RegexpMatcher&) = delete;
+
+    // Returns true if the program matches somewhere in the text, leaving the bounds in the block.
+    bool match();
+
+private:
+    bool attempt(const char* start);
+    bool lacksMustText() const;
+    // Opens a frame on its first sub-run that has not already failed and moves `node` and `input` there;
+    // false if there is none.
+    bool enter(const BacktrackFrame& frame, const unsigned char*& node);
+    // Goes on with the next sub-run of the innermost open frame after the current one failed; false when no
+    // frame has any left (the attempt fails).
+    bool backtrack(const unsigned char*& node);
+    bool seekSubRun(BacktrackFrame& frame, const unsigned char*& node);
+    // Moves the frame past its current sub-run; false if it had no further one.
+    bool advance(BacktrackFrame& frame);
+    const unsigned char* subRunNode(const BacktrackFrame& frame) const;
+    const char* subRunPosition(const BacktrackFrame& frame) const;
+    size_t countRepetitions(const unsigned char* repeat) const;
+    void commitGroups();
+    void abort();
+
+    Regexp& regexp;
+    const char* text;
+    const char* lineStart;
+    const char* input = nullptr;
+    bool aborted = false;
+    BacktrackStack stack;
+    FailureMemo failures;
+};
+
+} // namespace regexp
