@@ -19,6 +19,9 @@ constexpr UINT GMEM_SHARE = 0x2000;
 constexpr UINT GMEM_DDESHARE = 0x2000;
 constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
+// GlobalFlags: the lock count in the low byte; GMEM_INVALID_HANDLE for a handle that names no block.
+constexpr UINT GMEM_LOCKCOUNT = 0x00FF;
+constexpr UINT GMEM_INVALID_HANDLE = 0x8000;
 
 HGLOBAL GlobalAlloc(UINT flags, uint64_t bytes);
 HGLOBAL GlobalReAlloc(HGLOBAL block, uint64_t bytes, UINT flags);
@@ -29,6 +32,30 @@ uint64_t GlobalSize(HGLOBAL block);
 UINT GlobalFlags(HGLOBAL block);
 // The block that holds an address handed out by GlobalLock (any address inside it), or 0.
 HGLOBAL GlobalHandle(const void* address);
+
+// ---- Files ----
+// Read-only access to whole files, for loading documents. HFILE is the layer's file number, as the
+// original's DOS file handle was. Sizes and offsets are 64-bit; a path may be as long as Linux allows
+// (MAX_PATH bytes with its terminating NUL).
+using HFILE = int;
+constexpr HFILE HFILE_ERROR = -1;
+constexpr int MAX_PATH = 4096;
+constexpr int OF_READ = 0x0000;
+
+struct FILESTATUS {
+    uint64_t size;
+    BOOL regular; // FALSE for a directory, FIFO, socket or device
+};
+
+// The status of what the name stands for (symbolic links followed); FALSE when it cannot be had.
+BOOL GetFileStatus(LPCSTR path, FILESTATUS* status);
+// Opens a regular file for reading (mode OF_READ). Opening never waits: anything but a regular file is
+// refused with HFILE_ERROR, also when the name was replaced since its status was taken.
+HFILE _lopen(LPCSTR path, int mode);
+// Reads up to bytes at offset without moving the file's position, so several threads may read one file at
+// once. The count read, 0 at the end of the file, HFILE_ERROR when the read fails.
+int64_t _hreadAt(HFILE file, void* buffer, uint64_t bytes, uint64_t offset);
+HFILE _lclose(HFILE file);
 
 // ---- Profile (INI) files ----
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);

@@ -1,0 +1,210 @@
+#include "view/FileBuffer.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstring>
+#include <limits>
+
+#include "platform/api/user.h"
+#include "view/FileRead.h"
+#include "view/NewlineScan.h"
+
+namespace {
+
+// The most newline bytes a file may hold: line numbers are 32-bit, and the end of the data is numbered two
+// above the newline count when the last line has none.
+constexpr uint64_t maxNewlines = std::numeric_limits<int32_t>::max() - 2;
+
+// The buffer's information boxes.
+void showBufferMessage(const char* text, const char* caption) {
+    MessageBox(0, text, caption, MB_ICONINFORMATION | MB_OK);
+}
+
+// What a byte shows in its cell: itself when the platform counts it as a letter or digit or it is printable
+// ASCII, "." for the other bytes from 0x7F on, nothing (0) for a control character.
+const std::array<char, 256>& cellGlyphs() {
+    static const std::array<char, 256> glyphs = [] {
+        std::array<char, 256> table{};
+        for (int byte = 0; byte < 256; ++byte) {
+            char c = static_cast<char>(byte);
+            if (IsCharAlphaNumeric(c) || (byte >= 0x20 && byte <= 0x7E))
+                table[byte] = c;
+            else if (byte >= 0x7F)
+                table[byte] = '.';
+        }
+        return table;
+    }();
+    return glyphs;
+}
+
+} // namespace
+
+FileBuffer::FileBuffer(const char* name) {
+    assert(name && "construction without a name belongs to the open-file dialog");
+    LoadResult result = LoadResult::NoRegularFile;
+    if (std::strlen(name) < sizeof fileName) {
+        std::strcpy(fileName, name);
+        result = loadFile();
+    }
+    if (result == LoadResult::NoRegularFile) showBufferMessage(name, "File does not exist");
+}
+
+FileBuffer::~FileBuffer() {
+    releaseData();
+}
+
+int FileBuffer::load() {
+    return loadFile() == LoadResult::Loaded ? 1 : 0;
+}
+
+// A failed load keeps nothing: the block is given back at once, so no operation can read bytes the file
+// never delivered.
+FileBuffer::LoadResult FileBuffer::loadFile() {
+    releaseData();
+    FILESTATUS status;
+    if (!GetFileStatus(fileName, &status) || !status.regular) return LoadResult::NoRegularFile;
+    dataSize = static_cast<int64_t>(status.size);
+
+    dataBlock = GlobalAlloc(GMEM_MOVEABLE, status.size);
+    auto* start = static_cast<char*>(GlobalLock(dataBlock));
+    if (!start) {
+        releaseData();
+        showBufferMessage("Memory unavailable", "File could not be read");
+        return LoadResult::Reported;
+    }
+    dataStart = start;
+    readCursor = pageStartMark = pageEndMark = foundMark = FileMark{start, 1};
+
+    HFILE file = _lopen(fileName, OF_READ);
+    if (file == HFILE_ERROR) {
+        releaseData();
+        showBufferMessage("File Open Error", "File could not be read");
+        return LoadResult::Reported;
+    }
+    FileReadResult read = readFileInto(file, start, status.size);
+    _lclose(file);
+    if (read.failed) {
+        releaseData();
+        showBufferMessage("Error: File could not be read", "Tessaral");
+        return LoadResult::Reported;
+    }
+    if (read.newlines > maxNewlines) {
+        releaseData();
+        showBufferMessage("Memory unavailable", "File could not be read");
+        return LoadResult::Reported;
+    }
+    dataSize = static_cast<int64_t>(read.bytesRead);
+    lineCount = static_cast<int32_t>(read.newlines);
+    loaded = true;
+    return LoadResult::Loaded;
+}
+
+void FileBuffer::releaseData() {
+    if (dataBlock) {
+        GlobalUnlock(dataBlock);
+        GlobalFree(dataBlock);
+    }
+    dataBlock = 0;
+    dataStart = nullptr;
+    dataSize = 0;
+    lineCount = 0;
+    loaded = false;
+    readCursor = FileMark{nullptr, 0};
+    pageStartMark = pageEndMark = FileMark{nullptr, 1};
+    foundMark = FileMark{nullptr, 0};
+}
+
+int32_t FileBuffer::endLine() const {
+    bool lastLineOpen = dataSize > 0 && dataEnd()[-1] != '\n';
+    return lineCount + 1 + (lastLineOpen ? 1 : 0);
+}
+
+const char* FileBuffer::readLine(int width, int firstColumn, int direction) {
+    bool back = direction == backwards;
+    if (back ? atStart() : atEnd()) return nullptr;
+    width = std::clamp(width, 0, maxCells);
+    std::memset(lineImage, ' ', static_cast<size_t>(width));
+
+    if (back) {
+        // The byte in front of the cursor ends the previous line (or is the last byte of a last line
+        // without newline); that line starts behind the newline before it.
+        uint64_t passed;
+        const char* newline = findNewlineBackward(dataStart, readCursor.position - 1, 1, passed);
+        readCursor.position = newline ? newline + 1 : dataStart;
+    }
+    const char* lineEnd = renderLine(width, firstColumn);
+    if (back) {
+        --readCursor.line;
+    } else {
+        readCursor.position = lineEnd == dataEnd() ? lineEnd : lineEnd + 1;
+        ++readCursor.line;
+    }
+    lineImage[width] = '\0';
+    return lineImage;
+}
+
+const char* FileBuffer::renderLine(int width, int firstColumn) {
+    const auto& glyphs = cellGlyphs();
+    const char* end = dataEnd();
+    int64_t column = 0; // columns the line has taken so far
+    int64_t cell = 0;   // where the next visible character goes
+    for (const char* p = readCursor.position; p < end; ++p) {
+        unsigned char byte = static_cast<unsigned char>(*p);
+        if (byte == '\n') return p;
+        // The cell never moves back, so from the right edge on nothing more is drawn: only the line's end
+        // is wanted.
+        if (cell >= width) {
+            auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            return newline ? newline : end;
+        }
+        if (byte == '\t') {
+            column += 8 - column % 8;
+            if (column > firstColumn) cell = column - firstColumn;
+        } else if (++column > firstColumn) {
+            // A control character takes its column but no cell.
+            if (char glyph = glyphs[byte]) lineImage[cell++] = glyph;
+        }
+    }
+    return end;
+}
+
+void FileBuffer::goToLine(int32_t n) {
+    if (!dataStart) {
+        markPageStart();
+        return;
+    }
+    uint64_t passed;
+    if (readCursor.line < n) {
+        auto wanted = static_cast<uint64_t>(n - readCursor.line);
+        const char* newline = findNewlineForward(readCursor.position, dataEnd(), wanted, passed);
+        readCursor = newline ? FileMark{newline + 1, n} : FileMark{dataEnd(), endLine()};
+    } else if (n <= 1) {
+        readCursor = FileMark{dataStart, 1};
+    } else if (readCursor.line > n) {
+        // The newline that ends line n - 1, counted back from the cursor. At the end of data whose last
+        // line has no newline the first one met ends the line before the last.
+        bool atOpenEnd = readCursor.position == dataEnd() && endLine() > lineCount + 1;
+        auto wanted = static_cast<uint64_t>(readCursor.line - n) + (atOpenEnd ? 0 : 1);
+        const char* newline = findNewlineBackward(dataStart, readCursor.position, wanted, passed);
+        readCursor = newline ? FileMark{newline + 1, n} : FileMark{dataStart, 1};
+    }
+    markPageStart();
+}
+
+void FileBuffer::toStart() {
+    readCursor = FileMark{dataStart, 1};
+    markPageStart();
+}
+
+void FileBuffer::toEnd() {
+    readCursor = FileMark{dataEnd(), endLine()};
+    markPageStart();
+}
+
+void FileBuffer::markPageStartAt(const char* position) {
+    if (position)
+        pageStartMark = FileMark{position, foundMark.line};
+    else
+        markPageStart();
+}

@@ -1,0 +1,82 @@
+#include "view/FileRead.h"
+
+#include <algorithm>
+#include <atomic>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "view/NewlineScan.h"
+
+namespace {
+
+// A thread's unit of work, and one read call within it: each read's newlines are counted while its bytes
+// are still in the cache.
+constexpr uint64_t pieceSize = uint64_t{4} << 20;
+constexpr uint64_t readSize = uint64_t{256} << 10;
+constexpr unsigned maxReaders = 8;
+
+FileReadResult readPiece(HFILE file, char* block, uint64_t offset, uint64_t length) {
+    FileReadResult piece;
+    while (piece.bytesRead < length) {
+        char* at = block + offset + piece.bytesRead;
+        int64_t got =
+            _hreadAt(file, at, std::min(readSize, length - piece.bytesRead), offset + piece.bytesRead);
+        if (got < 0) {
+            piece.failed = true;
+            break;
+        }
+        if (got == 0) break;
+        piece.newlines += countNewlines(at, at + got);
+        piece.bytesRead += static_cast<uint64_t>(got);
+    }
+    return piece;
+}
+
+unsigned readerCount(uint64_t pieceCount) {
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::min<uint64_t>({cores, maxReaders, pieceCount}));
+}
+
+} // namespace
+
+FileReadResult readFileInto(HFILE file, char* block, uint64_t size) {
+    uint64_t pieceCount = (size + pieceSize - 1) / pieceSize;
+    if (pieceCount <= 1) return readPiece(file, block, 0, size);
+    std::vector<FileReadResult> pieces;
+    try {
+        pieces.resize(pieceCount);
+    } catch (const std::bad_alloc&) {
+        return readPiece(file, block, 0, size);
+    }
+
+    std::atomic<uint64_t> nextPiece{0};
+    auto readPieces = [&] {
+        for (uint64_t i; (i = nextPiece.fetch_add(1)) < pieceCount;) {
+            uint64_t offset = i * pieceSize;
+            pieces[i] = readPiece(file, block, offset, std::min(pieceSize, size - offset));
+        }
+    };
+    // Threads that cannot be started leave their share to the others; this thread reads too.
+    std::vector<std::thread> helpers;
+    try {
+        helpers.reserve(readerCount(pieceCount) - 1);
+        for (unsigned i = 1; i < readerCount(pieceCount); ++i)
+            helpers.emplace_back(readPieces);
+    } catch (const std::exception&) {
+    }
+    readPieces();
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    // In file order, the first piece that failed or came up short ends the data, as it would have ended a
+    // single reader.
+    FileReadResult result;
+    for (uint64_t i = 0; i < pieceCount; ++i) {
+        result.bytesRead += pieces[i].bytesRead;
+        result.newlines += pieces[i].newlines;
+        result.failed = pieces[i].failed;
+        if (pieces[i].failed || pieces[i].bytesRead < std::min(pieceSize, size - i * pieceSize)) break;
+    }
+    return result;
+}

@@ -1,0 +1,17 @@
+// Reading a whole file into a file buffer's block. On a large file several threads read disjoint pieces at
+// once; the result is the one a single reader going from the start to the end of the file would have had.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/api/kernel.h"
+
+struct FileReadResult {
+    uint64_t bytesRead = 0;
+    uint64_t newlines = 0; // newline bytes among the bytes read
+    bool failed = false;   // a read reported an error
+};
+
+// Reads up to size bytes of the opened file, from its start, into block. A read that finds the end of the
+// file (the file shrank since its size was taken) ends the data there.
+FileReadResult readFileInto(HFILE file, char* block, uint64_t size);
