@@ -58,6 +58,11 @@ int64_t _hreadAt(HFILE file, void* buffer, uint64_t bytes, uint64_t offset);
 HFILE _lclose(HFILE file);
 
 // ---- Profile (INI) files ----
+// A file name without a '/' names a file in the system directory; the GetProfile and WriteProfile forms use
+// its win.ini. Sections and keys are found without regard to (ASCII) case. Integers are read as signed
+// decimal clamped to -32768..32767 and returned as their 16-bit pattern, so a caller casts to int16_t. A
+// write replaces the file atomically; it fails, leaving the file as it was, when the file cannot be
+// written or a name or value would break its lines.
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size);
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
