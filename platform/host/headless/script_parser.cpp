@@ -53,6 +53,10 @@ bool tokenize(std::string_view line, std::vector<Token>& tokens, std::string& er
                 if (c == '"') break;
                 if (c == '\\' && pos < line.size()) {
                     char e = line[pos++];
+                    if (e != '"' && e != '\\' && e != 't' && e != 'n') {
+                        error = std::string("unknown escape \\") + e + " in a quoted text";
+                        return false;
+                    }
                     c = e == 't' ? '\t' : e == 'n' ? '\n' : e;
                 }
                 token.text += c;
