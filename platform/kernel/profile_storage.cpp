@@ -55,12 +55,6 @@ bool createDirectories(const std::string& path) {
     return createDirectories(parentOf(path)) && (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST);
 }
 
-mode_t creationMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // A link is followed, so that the file it points to is replaced and the link kept.
 bool resolveTarget(const std::string& path, std::string& target) {
     struct stat status {};
@@ -74,14 +68,24 @@ bool resolveTarget(const std::string& path, std::string& target) {
     return true;
 }
 
-int createBeside(const std::string& target, std::string& tempPath) {
-    const std::string directory = parentOf(target);
-    tempPath = directory + "/." + nameOf(target) + ".XXXXXX";
-    int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && directory == systemDirectory() && createDirectories(directory)) {
-        tempPath = directory + "/." + nameOf(target) + ".XXXXXX";
-        fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+// A new file of a name no other file has, beside the target. Created with mode 0666 so that the umask
+// gives a new settings file the permissions any new file gets.
+int createUniqueBeside(const std::string& target, std::string& tempPath) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = parentOf(target) + "/." + nameOf(target) + "." + std::to_string(::getpid()) + "." +
+                   std::to_string(++counter);
+        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
+    return -1;
+}
+
+int createBeside(const std::string& target, std::string& tempPath) {
+    int fd = createUniqueBeside(target, tempPath);
+    const std::string directory = parentOf(target);
+    if (fd < 0 && errno == ENOENT && directory == systemDirectory() && createDirectories(directory))
+        fd = createUniqueBeside(target, tempPath);
     return fd;
 }
 
@@ -136,18 +140,15 @@ bool replaceProfileFile(const std::string& path, std::string_view content) {
     std::string target;
     if (!resolveTarget(path, target)) return false;
 
-    mode_t mode = creationMode();
     struct stat status {};
-    if (::stat(target.c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode) || ::access(target.c_str(), W_OK) != 0) return false;
-        mode = status.st_mode & 07777;
-    }
+    bool exists = ::stat(target.c_str(), &status) == 0;
+    if (exists && (!S_ISREG(status.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
 
     std::string tempPath;
     FileDescriptor temp(createBeside(target, tempPath));
     if (temp.get() < 0) return false;
-    bool written =
-        ::fchmod(temp.get(), mode) == 0 && writeAll(temp.get(), content) && ::fsync(temp.get()) == 0;
+    bool written = (!exists || ::fchmod(temp.get(), status.st_mode & 07777) == 0) &&
+                   writeAll(temp.get(), content) && ::fsync(temp.get()) == 0;
     written = temp.close() && written;
     if (!written || ::rename(tempPath.c_str(), target.c_str()) != 0) {
         ::unlink(tempPath.c_str());

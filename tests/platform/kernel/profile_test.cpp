@@ -240,19 +240,25 @@ TEST_F(Profile, WritesThatWouldBreakTheFileAreRefused) {
 }
 
 TEST_F(Profile, ReplacesTheFileThroughARenameAndOnlyWhenItChanges) {
-    writeText(file, "[S]\nk=1\n");
-    chmod(file.c_str(), 0640);
     auto inode = [&] {
         struct stat status {};
         stat(file.c_str(), &status);
         return status.st_ino;
     };
+    auto permissions = [&] { return fs::status(file).permissions() & fs::perms::mask; };
+    // A new file gets the permissions the umask gives; a replaced one keeps its own.
+    mode_t savedMask = umask(027);
+    EXPECT_TRUE(put("S", "k", "1"));
+    umask(savedMask);
+    EXPECT_EQ(permissions(), fs::perms(0640));
+    chmod(file.c_str(), 0604);
+
     ino_t first = inode();
     EXPECT_TRUE(put("S", "k", "1"));
     EXPECT_EQ(inode(), first);
     EXPECT_TRUE(put("S", "k", "2"));
     EXPECT_NE(inode(), first);
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms(0640));
+    EXPECT_EQ(permissions(), fs::perms(0604));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
