@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace platform {
+namespace platform::kernel {
 
 // A resource's type or name: the number when name is null, else a name compared ignoring letter case.
 struct ResourceKey {
@@ -28,8 +28,8 @@ struct ResourceTable {
     size_t count;
 };
 
-// The program's table is the generated definition of `platform::programResources`, linked in as an object
-// library; the kernel refers to it weakly, so a program without resources links all the same.
+// The program's table is the generated definition of `platform::kernel::programResources`, linked in as an
+// object library; the kernel refers to it weakly, so a program without resources links all the same.
 //
 // Serves the given table in the place of the program's own (for tests); null returns to the program's.
 // Returns the table served before.
@@ -42,4 +42,4 @@ const ResourceTable* currentResourceTable();
 // texts or names.
 const ResourceEntry* findResourceEntry(const char* name, const char* type);
 
-} // namespace platform
+} // namespace platform::kernel

@@ -45,16 +45,16 @@ std::string writeResourceTable(const std::vector<CompiledResource>& resources,
         }
         out += "\n};\n\n";
     }
-    out += "const platform::ResourceEntry entries[] = {\n";
+    out += "const platform::kernel::ResourceEntry entries[] = {\n";
     for (size_t i = 0; i < resources.size(); ++i) {
         const std::string data = "resource" + std::to_string(i);
         out += "    {" + keyLiteral(resources[i].type) + ", " + keyLiteral(resources[i].name) + ", " + data +
                ", sizeof " + data + "},\n";
     }
     out += "};\n\n} // namespace\n\n"
-           "namespace platform {\n\n"
+           "namespace platform::kernel {\n\n"
            "extern const ResourceTable programResources{entries, sizeof entries / sizeof entries[0]};\n\n"
-           "} // namespace platform\n";
+           "} // namespace platform::kernel\n";
     return out;
 }
 
