@@ -27,7 +27,7 @@ struct HeadlessOptions {
     std::function<void(const std::string&)> output;
 };
 
-class HeadlessDriver final : public Driver {
+class HeadlessDriver final : public Driver, private ScriptDesk {
 public:
     explicit HeadlessDriver(HeadlessOptions options);
 
@@ -58,6 +58,13 @@ public:
     std::string dump() const;
 
 private:
+    std::optional<POINT> pointOf(const Target& target, std::string& error) override;
+    bool chooseMenu(const std::vector<std::string>& path, std::string& error) override;
+    std::string dumpText() override { return dump(); }
+    bool writeShot(const std::string& path, std::string& error) override {
+        return writeScreenshot(path, error);
+    }
+
     VirtualScreen screen_;
     VirtualClock clock_;
     ScriptRunner runner_;

@@ -3,13 +3,15 @@
 #include "platform/api/look.h"
 #include "platform/host/headless/dump.h"
 #include "platform/host/headless/headless.h"
+#include "platform/host/headless/menu_choice.h"
 #include "platform/host/headless/png_writer.h"
+#include "platform/host/headless/window_lookup.h"
 
 namespace platform::host {
 
 HeadlessDriver::HeadlessDriver(HeadlessOptions options)
-    : screen_(options.screen),
-      runner_(*this, std::move(options.script), options.closeAtEnd, std::move(options.output)) {}
+    : screen_(options.screen), runner_(screen_, clock_, *this, std::move(options.script), options.closeAtEnd,
+                                       std::move(options.output)) {}
 
 WindowId HeadlessDriver::createWindow(const RECT& screenRect, const char* title) {
     return screen_.create(screenRect, title);

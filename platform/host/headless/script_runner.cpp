@@ -7,9 +7,6 @@
 #include <filesystem>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/headless.h"
-#include "platform/host/headless/menu_choice.h"
-#include "platform/host/headless/window_lookup.h"
 
 namespace platform::host {
 
@@ -33,9 +30,10 @@ uint8_t modifierBitOf(UINT key) {
 
 } // namespace
 
-ScriptRunner::ScriptRunner(HeadlessDriver& driver, Script script, bool closeAtEnd,
-                           std::function<void(const std::string&)> output)
-    : driver_(driver), script_(std::move(script)), closeAtEnd_(closeAtEnd), output_(std::move(output)) {}
+ScriptRunner::ScriptRunner(const VirtualScreen& screen, VirtualClock& clock, ScriptDesk& desk, Script script,
+                           bool closeAtEnd, std::function<void(const std::string&)> output)
+    : screen_(screen), clock_(clock), desk_(desk), script_(std::move(script)), closeAtEnd_(closeAtEnd),
+      output_(std::move(output)) {}
 
 void ScriptRunner::append(const Script& script) {
     script_.lines.insert(script_.lines.end(), script.lines.begin(), script.lines.end());
@@ -58,7 +56,7 @@ bool ScriptRunner::next(Event& event, uint32_t timeoutMs) {
         }
         if (waitLeft_) {
             uint32_t step = std::min(waitLeft_, timeoutMs);
-            driver_.clock().advance(step);
+            clock_.advance(step);
             waitLeft_ -= step;
             // Even when the wait is over, the program first handles what became due at its end.
             return false;
@@ -71,7 +69,7 @@ bool ScriptRunner::next(Event& event, uint32_t timeoutMs) {
 }
 
 void ScriptRunner::address(Event& event) const {
-    const VirtualScreen& screen = driver_.screen();
+    const VirtualScreen& screen = screen_;
     switch (event.kind) {
     case EventKind::KeyDown:
     case EventKind::KeyUp:
@@ -121,10 +119,10 @@ ScriptRunner::Outcome ScriptRunner::run(const ScriptLine& line) {
         waitLeft_ = line.milliseconds;
         return Outcome::Continue;
     case Command::Shot:
-        if (!driver_.writeScreenshot(line.text, error)) fail(line, error);
+        if (!desk_.writeShot(line.text, error)) fail(line, error);
         return Outcome::Continue;
     case Command::Dump: {
-        std::string text = driver_.dump();
+        std::string text = desk_.dumpText();
         if (output_) {
             output_(text);
         } else {
@@ -134,7 +132,7 @@ ScriptRunner::Outcome ScriptRunner::run(const ScriptLine& line) {
         return Outcome::Continue;
     }
     case Command::Menu:
-        if (!chooseMenuItem(line.words, error)) fail(line, error);
+        if (!desk_.chooseMenu(line.words, error)) fail(line, error);
         return Outcome::Yield;
     }
     return Outcome::Continue;
@@ -208,7 +206,7 @@ void ScriptRunner::moveTo(int x, int y, uint8_t modifiers) {
 }
 
 bool ScriptRunner::mouse(const ScriptLine& line, std::string& error) {
-    auto point = targetPoint(line.target, error);
+    auto point = desk_.pointOf(line.target, error);
     if (!point) return false;
     uint8_t modifiers = line.modifiers;
     queueModifiers(modifiers, true);
@@ -240,7 +238,7 @@ bool ScriptRunner::mouse(const ScriptLine& line, std::string& error) {
 
 // Files come as a file manager gives them: absolute paths.
 bool ScriptRunner::drop(const ScriptLine& line, std::string& error) {
-    auto point = targetPoint(line.target, error);
+    auto point = desk_.pointOf(line.target, error);
     if (!point) return false;
     Event e;
     e.kind = EventKind::DropFiles;
@@ -258,7 +256,7 @@ bool ScriptRunner::drop(const ScriptLine& line, std::string& error) {
 // The program is closed as a user would: the active window is closed, the boxes that this brings up are
 // answered with Enter, and if the program still runs after that it is asked to quit.
 bool ScriptRunner::finish(Event& event) {
-    const VirtualScreen& screen = driver_.screen();
+    const VirtualScreen& screen = screen_;
     if (ending_ == Ending::Running) {
         WindowId active = screen.keyboardWindow();
         ending_ = closeAtEnd_ && active ? Ending::Closing : Ending::Quitting;

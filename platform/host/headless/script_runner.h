@@ -6,19 +6,33 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/headless/script.h"
+#include "platform/host/headless/virtual_clock.h"
+#include "platform/host/headless/virtual_screen.h"
 #include "platform/host/host.h"
 
 namespace platform::host {
 
-class HeadlessDriver;
+// What the runner needs of the program's windows beyond the screen: the headless driver answers through
+// the window manager's public calls.
+class ScriptDesk {
+public:
+    virtual ~ScriptDesk() = default;
+    // The screen point of a target; none, with the reason, when it is not shown.
+    virtual std::optional<POINT> pointOf(const Target& target, std::string& error) = 0;
+    virtual bool chooseMenu(const std::vector<std::string>& path, std::string& error) = 0;
+    virtual std::string dumpText() = 0;
+    virtual bool writeShot(const std::string& path, std::string& error) = 0;
+};
 
 class ScriptRunner {
 public:
-    ScriptRunner(HeadlessDriver& driver, Script script, bool closeAtEnd,
-                 std::function<void(const std::string&)> output);
+    ScriptRunner(const VirtualScreen& screen, VirtualClock& clock, ScriptDesk& desk, Script script,
+                 bool closeAtEnd, std::function<void(const std::string&)> output);
 
     // The driver's waitEvent: the next event for the program, or false when the clock moved to the timeout
     // (or a line gave the program work of its own) without an event.
@@ -48,7 +62,9 @@ private:
     void queueModifiers(uint8_t modifiers, bool down);
     void address(Event& event) const;
 
-    HeadlessDriver& driver_;
+    const VirtualScreen& screen_;
+    VirtualClock& clock_;
+    ScriptDesk& desk_;
     Script script_;
     size_t position_ = 0;
     bool closeAtEnd_;
