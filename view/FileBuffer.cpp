@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "platform/api/user.h"
+#include "view/DataScan.h"
 #include "view/FileRead.h"
-#include "view/NewlineScan.h"
 
 namespace {
 
@@ -161,9 +161,13 @@ const char* FileBuffer::renderLine(int width, int firstColumn) {
         if (byte == '\t') {
             column += 8 - column % 8;
             if (column > firstColumn) cell = column - firstColumn;
-        } else if (++column > firstColumn) {
-            // A control character takes its column but no cell.
-            if (char glyph = glyphs[byte]) lineImage[cell++] = glyph;
+        } else if (char glyph = glyphs[byte]) {
+            if (++column > firstColumn) lineImage[cell++] = glyph;
+        } else {
+            // Control characters take their columns but no cells.
+            const char* runEnd = skipControlBytes(p, end);
+            column += runEnd - p;
+            p = runEnd - 1;
         }
     }
     return end;

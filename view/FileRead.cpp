@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "view/NewlineScan.h"
+#include "view/DataScan.h"
 
 namespace {
 

@@ -96,8 +96,19 @@ std::unique_ptr<FileBuffer> load(const std::string& path) {
 double loadSeconds(const std::string& path) {
     return best([&] {
         std::unique_ptr<FileBuffer> buffer;
-        double time = seconds([&] { buffer = load(path); });
-        return time;
+        return seconds([&] { buffer = load(path); });
+    });
+}
+
+// Opening as the viewer does it: the load and the first page of 50 rows of 80 cells.
+double openSeconds(const std::string& path) {
+    return best([&] {
+        std::unique_ptr<FileBuffer> buffer;
+        return seconds([&] {
+            buffer = load(path);
+            for (int row = 0; row < 50; ++row)
+                buffer->readLine(80, 0, FileBuffer::forwards);
+        });
     });
 }
 
@@ -194,8 +205,8 @@ int main() {
             best([&] { return seconds([&] { found = std::memchr(beyond, '\n', rest); }); }, 50);
         report("filebuffer_readLine_10MiB_vs_memchr", ours, reference);
     }
-    report("filebuffer_load_1GiB_of_1MiB_lines_vs_wc-l", loadSeconds(longLines), wcLines(longLines));
-    report("filebuffer_load_1GiB_no_newline_vs_wc-l", loadSeconds(noNewline), wcLines(noNewline));
+    report("filebuffer_open_1GiB_of_1MiB_lines_vs_wc-l", openSeconds(longLines), wcLines(longLines));
+    report("filebuffer_open_1GiB_no_newline_vs_wc-l", openSeconds(noNewline), wcLines(noNewline));
     report("filebuffer_load_peak_MiB_vs_file_size", loadPeakMiB(lines), static_cast<double>(gib / mib));
 
     if (ownDir) std::filesystem::remove_all(dir);

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "view/NewlineScan.h"
+#include "view/DataScan.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string mixedData() {
     return data;
 }
 
-TEST(NewlineScan, CountsLikeTheByteLoopAtEveryAlignmentAndLength) {
+TEST(DataScan, CountsLikeTheByteLoopAtEveryAlignmentAndLength) {
     std::string data = mixedData();
     for (size_t start : {0, 1, 7, 15, 63, 64, 4097})
         for (size_t length : {0, 1, 15, 16, 63, 64, 65, 4095, 64 * 63, 64 * 64 + 3, 150000}) {
@@ -39,7 +39,7 @@ TEST(NewlineScan, CountsLikeTheByteLoopAtEveryAlignmentAndLength) {
         }
 }
 
-TEST(NewlineScan, FindsTheNthNewlineBothWays) {
+TEST(DataScan, FindsTheNthNewlineBothWays) {
     std::string data = mixedData();
     std::vector<size_t> newlines;
     for (size_t i = 0; i < data.size(); ++i)
@@ -70,6 +70,27 @@ TEST(NewlineScan, FindsTheNthNewlineBothWays) {
     EXPECT_EQ(passed, newlines.size());
     EXPECT_EQ(findNewlineBackward(begin, begin, 1, passed), nullptr);
     EXPECT_EQ(passed, 0u);
+}
+
+TEST(DataScan, SkipsControlBytesUpToTheFirstTabNewlineOrShownByte) {
+    const struct {
+        std::string bytes;
+        size_t skipped;
+    } cases[] = {
+        {"", 0},
+        {"a", 0},
+        {std::string("\0\0\x01\x1Fz", 5), 4},
+        {std::string(40, '\0') + "\t", 40},
+        {std::string(33, '\r') + "\n", 33},
+        {std::string(17, '\x1B') + "\x80", 17},
+        {std::string(16, '\x02') + " ", 16},
+        {std::string(100, '\x03'), 100},
+    };
+    for (const auto& c : cases) {
+        const char* begin = c.bytes.data();
+        EXPECT_EQ(skipControlBytes(begin, begin + c.bytes.size()) - begin, static_cast<long>(c.skipped))
+            << c.bytes.size();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Scans of a file's data for newline bytes (0x0A) at memory speed, for the file buffer: counting them while
-// a file loads, and finding the n-th one forwards or backwards when the read cursor moves by lines.
+// Scans of a file's data at memory speed, for the file buffer: counting newline bytes (0x0A) while a file
+// loads, finding the n-th one forwards or backwards when the read cursor moves by lines, and passing runs of
+// control bytes, which take columns but no cells when a line is rendered.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +14,6 @@ const char* findNewlineForward(const char* begin, const char* end, uint64_t coun
 // The same, scanning backwards from the byte in front of end: the count-th newline byte counted from
 // there towards begin.
 const char* findNewlineBackward(const char* begin, const char* end, uint64_t count, uint64_t& passed);
+
+// The first byte from p on that is not a control byte (0x00 to 0x1F) other than tab and newline, or end.
+const char* skipControlBytes(const char* p, const char* end);

@@ -1,4 +1,4 @@
-#include "view/NewlineScan.h"
+#include "view/DataScan.h"
 
 #include <algorithm>
 #include <cassert>
@@ -104,4 +104,24 @@ const char* findNewlineBackward(const char* begin, const char* end, uint64_t cou
         p = newline;
     }
     return nullptr;
+}
+
+const char* skipControlBytes(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i newline = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Unsigned bytes at or above the blank are those that the unsigned maximum leaves unchanged.
+        __m128i shown = _mm_cmpeq_epi8(_mm_max_epu8(bytes, space), bytes);
+        __m128i stops =
+            _mm_or_si128(shown, _mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, newline)));
+        if (int mask = _mm_movemask_epi8(stops)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p < end && static_cast<unsigned char>(*p) < ' ' && *p != '\t' && *p != '\n')
+        ++p;
+    return p;
 }
