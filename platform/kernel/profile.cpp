@@ -49,14 +49,17 @@ int copyString(std::string_view text, LPSTR buffer, int size) {
 int copyList(const std::vector<std::string_view>& names, LPSTR buffer, int size) {
     std::string list;
     for (std::string_view name : names) {
+        // An empty name (the section "[]") would end the list early.
+        if (upToNul(name).empty()) continue;
         list += upToNul(name);
         list += '\0';
     }
-    if (list.empty()) list += '\0';
+    const bool empty = list.empty();
+    if (empty) list += '\0';
     list += '\0';
     if (list.size() <= static_cast<size_t>(size)) {
         std::memcpy(buffer, list.data(), list.size());
-        return names.empty() ? 0 : static_cast<int>(list.size() - 1);
+        return empty ? 0 : static_cast<int>(list.size() - 1);
     }
     if (size == 1) {
         buffer[0] = '\0';

@@ -143,7 +143,7 @@ TEST_F(Profile, StringsAreCutToTheBuffer) {
 }
 
 TEST_F(Profile, NullKeyListsKeysAndNullSectionListsSections) {
-    writeText(file, "[A]\none=1\nTwo=2\nONE=dup\n[b]\nthree=3\n[a]\nfour=4\n[Empty]\n");
+    writeText(file, "[A]\none=1\nTwo=2\nONE=dup\n[b]\nthree=3\n[]\n[a]\nfour=4\n[Empty]\n");
     EXPECT_EQ(list("a"), "one|Two||");
     EXPECT_EQ(list(nullptr), "A|b|Empty||");
     EXPECT_EQ(list("Empty"), "||");
