@@ -20,18 +20,10 @@ bool systemSettingsPath(char* path, int size) {
     return length > 0 && length < sizeof directory && copyJoined(path, size, directory, "/tessaral.ini");
 }
 
-// The program's path with the characters behind the last '.' of its name replaced by "ini"; a name without
-// an extension gets ".ini" added, so the settings never land on a folder's name.
 bool programSettingsPath(HINSTANCE instance, char* path, int size) {
     char program[MAX_PATH];
     int length = GetModuleFileName(instance, program, sizeof program);
-    if (length <= 0 || length >= MAX_PATH - 1) return false;
-    const char* slash = std::strrchr(program, '/');
-    const char* name = slash ? slash + 1 : program;
-    char* dot = std::strrchr(program, '.');
-    if (!dot || dot <= name) return copyJoined(path, size, program, ".ini");
-    dot[1] = '\0';
-    return copyJoined(path, size, program, "ini");
+    return length > 0 && length < MAX_PATH - 1 && ViewerSettings::withIniExtension(program, path, size);
 }
 
 bool fileOpens(const char* path) {
@@ -91,6 +83,16 @@ private:
 
 ViewerSettings::~ViewerSettings() {
     heapFree(fontRecord);
+}
+
+bool ViewerSettings::withIniExtension(const char* path, char* result, int size) {
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    const char* dot = std::strrchr(name, '.');
+    if (!dot || dot == name) return copyJoined(result, size, path, ".ini");
+    int kept = static_cast<int>(dot + 1 - path);
+    int length = std::snprintf(result, size, "%.*sini", kept, path);
+    return length >= 0 && length < size;
 }
 
 // Every key of the settings file in the file's order, with its default and its field.

@@ -262,6 +262,29 @@ TEST_F(Settings, BadFilesGiveDefaultsAndNeverOverrun) {
     EXPECT_EQ(std::string(s->fontSpec.lfFaceName), std::string(31, 'F'));
 }
 
+TEST(SettingsPath, TheProgramsExtensionBecomesIni) {
+    struct Case {
+        const char* program;
+        const char* expected;
+    } cases[] = {
+        {"/opt/viewer/tessaral.exe", "/opt/viewer/tessaral.ini"},
+        {"/usr/bin/tessaral", "/usr/bin/tessaral.ini"},
+        {"/home/u/.local/bin/tessaral", "/home/u/.local/bin/tessaral.ini"},
+        {"/a/b.c/prog.x.y", "/a/b.c/prog.x.ini"},
+        {"/a/.hidden", "/a/.hidden.ini"},
+        {"/a/trailing.", "/a/trailing.ini"},
+    };
+    for (const auto& c : cases) {
+        char path[64];
+        EXPECT_TRUE(ViewerSettings::withIniExtension(c.program, path, sizeof path));
+        EXPECT_STREQ(path, c.expected);
+    }
+    char small[12];
+    EXPECT_FALSE(ViewerSettings::withIniExtension("/usr/bin/tessaral", small, sizeof small));
+    EXPECT_TRUE(ViewerSettings::withIniExtension("/b/prog.exe", small, sizeof small));
+    EXPECT_STREQ(small, "/b/prog.ini");
+}
+
 TEST_F(Settings, TheSystemDirectoryFileWinsOverTheProgramsOwn) {
     writeText(systemFile, "[Window]\nWidth=640\n");
     auto s = load();
