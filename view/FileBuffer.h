@@ -27,8 +27,8 @@ public:
     FileBuffer(const FileBuffer&) = delete;
     FileBuffer& operator=(const FileBuffer&) = delete;
 
-    // 1 when the whole file has been read, else 0. Reports its own failures, except a name that is no
-    // readable regular file.
+    // 1 when the whole file has been read, else 0. Reports its own failures in a message box, except a
+    // name that stands for no regular file.
     int load();
     bool isLoaded() const { return loaded; }
     const char* loadedName() const { return loaded ? fileName : nullptr; }
