@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/host/headless/host_options.h"
+
+using namespace platform::host;
+
+namespace {
+
+// Runs takeHostOptions on the words and gives the arguments it leaves.
+struct Taken {
+    bool ok;
+    HostOptions options;
+    std::vector<std::string> rest;
+    std::string error;
+};
+
+Taken take(std::vector<std::string> words) {
+    words.insert(words.begin(), "tessaral");
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(words.size());
+    Taken t;
+    t.ok = takeHostOptions(argc, argv.data(), t.options, t.error);
+    if (t.ok) {
+        EXPECT_EQ(argv[argc], nullptr);
+        for (int i = 1; i < argc; ++i)
+            t.rest.emplace_back(argv[i]);
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(HostOptions, TakesTheHostsOptionsAndKeepsTheProgramsInOrder) {
+    Taken t = take({"a.txt", "--headless", "--screen", "640x480", "-b", "--script=s.txt", "c.txt"});
+    ASSERT_TRUE(t.ok) << t.error;
+    EXPECT_TRUE(t.options.headless);
+    EXPECT_EQ(t.options.screen.cx, 640);
+    EXPECT_EQ(t.options.screen.cy, 480);
+    EXPECT_EQ(t.options.script, "s.txt");
+    EXPECT_EQ(t.rest, (std::vector<std::string>{"a.txt", "-b", "c.txt"}));
+
+    Taken plain = take({"x", "--scripts"});
+    ASSERT_TRUE(plain.ok);
+    EXPECT_FALSE(plain.options.headless);
+    EXPECT_EQ(plain.options.screen.cx, 1024);
+    EXPECT_EQ(plain.options.screen.cy, 768);
+    EXPECT_EQ(plain.rest, (std::vector<std::string>{"x", "--scripts"}));
+}
+
+TEST(HostOptions, RefusesBadOrMisplacedOptions) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* reason;
+    } cases[] = {
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--headless", "--script="}, "--script needs a file"},
+        {{"--headless", "--screen", "800"}, "WIDTHxHEIGHT"},
+        {{"--headless", "--screen=0x600"}, "WIDTHxHEIGHT"},
+        {{"--headless", "--screen=800x600x"}, "WIDTHxHEIGHT"},
+        {{"--headless", "--screen=16385x600"}, "WIDTHxHEIGHT"},
+        {{"--headless", "--screen=-800x600"}, "WIDTHxHEIGHT"},
+        {{"--script", "s.txt"}, "need --headless"},
+        {{"--screen=800x600"}, "need --headless"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Taken t = take(c.words);
+        EXPECT_FALSE(t.ok);
+        EXPECT_NE(t.error.find(c.reason), std::string::npos) << t.error;
+    }
+}
+
+TEST(HostOptions, ReadsTheScriptFileOrSaysWhyNot) {
+    auto dir = std::filesystem::temp_directory_path();
+    std::string path = (dir / "tessaral_host_options_test.script").string();
+    std::ofstream(path) << "# start\nkey Ctrl+F\nbogus\n";
+    std::string error;
+    EXPECT_FALSE(readScriptFile(path, error));
+    EXPECT_EQ(error, path + ":3: unknown command \"bogus\"");
+
+    std::ofstream(path) << "key Ctrl+F\ndump\n";
+    auto script = readScriptFile(path, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->lines.size(), 2u);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(readScriptFile(path, error));
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    EXPECT_FALSE(readScriptFile(dir.string(), error));
+    EXPECT_NE(error.find("directory"), std::string::npos) << error;
+}
