@@ -296,6 +296,14 @@ TEST_F(Profile, SomethingThatIsNoFileIsNeitherReadNorReplaced) {
     EXPECT_FALSE(put("S", "k", "1"));
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", (dir / "no/such/dir.ini").c_str()));
+
+    // Far larger than any settings file: not read, and never replaced by a rewrite of what was read.
+    fs::path huge = dir / "huge.ini";
+    writeText(huge, "[S]\nk=1\n");
+    fs::resize_file(huge, 17 << 20);
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 9, huge.c_str()), 9);
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", huge.c_str()));
+    EXPECT_EQ(fs::file_size(huge), 17u << 20);
 }
 
 TEST_F(Profile, BadFilesNeverCrashOrOverrun) {
