@@ -68,36 +68,26 @@ FileBuffer::LoadResult FileBuffer::loadFile() {
 
     dataBlock = GlobalAlloc(GMEM_MOVEABLE, status.size);
     auto* start = static_cast<char*>(GlobalLock(dataBlock));
-    if (!start) {
-        releaseData();
-        showBufferMessage("Memory unavailable", "File could not be read");
-        return LoadResult::Reported;
-    }
+    if (!start) return failLoad("Memory unavailable", "File could not be read");
     dataStart = start;
     readCursor = pageStartMark = pageEndMark = foundMark = FileMark{start, 1};
 
     HFILE file = _lopen(fileName, OF_READ);
-    if (file == HFILE_ERROR) {
-        releaseData();
-        showBufferMessage("File Open Error", "File could not be read");
-        return LoadResult::Reported;
-    }
+    if (file == HFILE_ERROR) return failLoad("File Open Error", "File could not be read");
     FileReadResult read = readFileInto(file, start, status.size);
     _lclose(file);
-    if (read.failed) {
-        releaseData();
-        showBufferMessage("Error: File could not be read", "Tessaral");
-        return LoadResult::Reported;
-    }
-    if (read.newlines > maxNewlines) {
-        releaseData();
-        showBufferMessage("Memory unavailable", "File could not be read");
-        return LoadResult::Reported;
-    }
+    if (read.failed) return failLoad("Error: File could not be read", "Tessaral");
+    if (read.newlines > maxNewlines) return failLoad("Memory unavailable", "File could not be read");
     dataSize = static_cast<int64_t>(read.bytesRead);
     lineCount = static_cast<int32_t>(read.newlines);
     loaded = true;
     return LoadResult::Loaded;
+}
+
+FileBuffer::LoadResult FileBuffer::failLoad(const char* text, const char* caption) {
+    releaseData();
+    showBufferMessage(text, caption);
+    return LoadResult::Reported;
 }
 
 void FileBuffer::releaseData() {

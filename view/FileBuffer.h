@@ -65,6 +65,7 @@ public:
 private:
     enum class LoadResult { Loaded, NoRegularFile, Reported };
     LoadResult loadFile();
+    LoadResult failLoad(const char* text, const char* caption);
     void releaseData();
     const char* dataEnd() const { return dataStart + dataSize; }
     // The line number of the end of the data: the number of lines plus one.
