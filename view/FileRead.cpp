@@ -60,8 +60,9 @@ FileReadResult readFileInto(HFILE file, char* block, uint64_t size) {
     // Threads that cannot be started leave their share to the others; this thread reads too.
     std::vector<std::thread> helpers;
     try {
-        helpers.reserve(readerCount(pieceCount) - 1);
-        for (unsigned i = 1; i < readerCount(pieceCount); ++i)
+        unsigned readers = readerCount(pieceCount);
+        helpers.reserve(readers - 1);
+        for (unsigned i = 1; i < readers; ++i)
             helpers.emplace_back(readPieces);
     } catch (const std::exception&) {
     }
