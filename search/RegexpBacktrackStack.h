@@ -21,7 +21,11 @@ public:
     BacktrackStack& operator=(const BacktrackStack&) = delete;
 
     // Returns false when the stack cannot grow.
-    bool push(const BacktrackFrame& frame);
+    bool push(const BacktrackFrame& frame) {
+        if (depth == capacity && !grow()) return false;
+        frames[depth++] = frame;
+        return true;
+    }
     void pop() { --depth; }
     void clear() { depth = 0; }
 
@@ -31,6 +35,8 @@ public:
     const BacktrackFrame& operator[](size_t index) const { return frames[index]; }
 
 private:
+    bool grow();
+
     BacktrackFrame inlineFrames[32];
     BacktrackFrame* frames = inlineFrames;
     size_t depth = 0;

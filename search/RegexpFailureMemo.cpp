@@ -10,6 +10,10 @@ namespace regexp {
 
 namespace {
 
+// Failures a call may meet before it starts recording them: enough for an ordinary line of the viewer, few
+// enough that the work a hard pattern does before the table exists stays small.
+constexpr int failuresBeforeRecording = 256;
+
 // The program's length: the top-level stop node is the last node emitted and the only one of its kind. The
 // walk also ends at a code that no program holds, so that a corrupted program only loses memoisation.
 size_t programLength(const unsigned char* program) {
@@ -54,7 +58,10 @@ bool FailureMemo::indexOf(const unsigned char* node, const char* position, size_
 }
 
 bool FailureMemo::markFailed(const unsigned char* node, const char* position) {
-    if (!bits && !setUp()) return false;
+    if (!bits) {
+        if (++unrecordedFailures <= failuresBeforeRecording) return true;
+        if (!setUp()) return false;
+    }
     size_t index;
     if (indexOf(node, position, index)) bits[index / 64] |= uint64_t(1) << (index % 64);
     return true;

@@ -1,7 +1,7 @@
 // The (node, input position) pairs from which running the program has already failed during one match call.
 // Without back-references, whether the rest of the program matches from a pair never depends on how the pair
 // was reached, so the matcher runs from each pair at most once and its work stays polynomial in the length
-// of the text. The table is only set up when the first failure is recorded.
+// of the text. Most texts fail only a few times, so the table is set up only once failures go on.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,7 @@ private:
     size_t programSize = 0;
     size_t positionCount = 0;
     uint64_t* bits = nullptr;
+    int unrecordedFailures = 0;
     // Room for the usual case of a short pattern on a line of the viewer, so that it needs no allocation.
     uint64_t inlineBits[512];
 };

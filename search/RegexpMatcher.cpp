@@ -5,24 +5,51 @@
 #include <iterator>
 
 #include "search/RegexpProgram.h"
+#include "search/RegexpStartFilter.h"
 
 namespace regexp {
 
 namespace {
 
+// `c` is never the NUL, which ends the member list.
 bool isMember(const char* members, char c) {
-    for (; *members; ++members)
-        if (*members == c) return true;
-    return false;
+    return std::strchr(members, c) != nullptr;
+}
+
+// Whether the text at `at` begins with `literal`, whose length it then gives. A NUL in the text differs from
+// every character of the literal, so the text is never read past its end.
+bool startsWithLiteral(const char* at, const char* literal, size_t& length) {
+    size_t i = 0;
+    while (literal[i] && at[i] == literal[i])
+        ++i;
+    if (literal[i] != '\0') return false;
+    length = i;
+    return true;
 }
 
 bool isRepeat(unsigned char code) {
     return code == NodeZeroOrMore || code == NodeOneOrMore;
 }
 
-// The character that must stand where the node after a repeat begins, or 0 if any may.
-char lookaheadOf(const unsigned char* next) {
-    return next && next[0] == NodeLiteral ? operandText(next)[0] : 0;
+// Whether the node after a repeat can match at `position`, judged by the one character it would consume
+// first; running it where this says no would fail at once. A literal's first character is the lookahead that
+// spares the attempt; the one-character nodes are judged the same way.
+bool mayContinueAt(const unsigned char* next, const char* position) {
+    if (!next) return true;
+    switch (next[0]) {
+    case NodeLiteral: {
+        char lookahead = operandText(next)[0];
+        return lookahead == 0 || *position == lookahead;
+    }
+    case NodeAnyChar:
+        return *position != '\0';
+    case NodeInSet:
+        return *position != '\0' && isMember(operandText(next), *position);
+    case NodeNotInSet:
+        return *position != '\0' && !isMember(operandText(next), *position);
+    default:
+        return true;
+    }
 }
 
 } // namespace
@@ -42,32 +69,46 @@ bool RegexpMatcher::match() {
     std::fill(std::begin(regexp.groupStart), std::end(regexp.groupStart), nullptr);
     std::fill(std::begin(regexp.groupEnd), std::end(regexp.groupEnd), nullptr);
 
-    if (regexp.anchored) return attempt(text);
+    const unsigned char* entry = entryNode(regexp.program);
+    if (regexp.anchored) return attempt(text, entry, text);
     if (regexp.firstChar) {
+        // The entry node is the literal that gives the hint; a start where it does not match is not tried.
+        bool literalEntry = entry[0] == NodeLiteral;
         for (const char* start = std::strchr(text, regexp.firstChar); start;
              start = std::strchr(start + 1, regexp.firstChar)) {
-            if (attempt(start)) return true;
+            size_t length = 0;
+            if (literalEntry && !startsWithLiteral(start, operandText(entry), length)) continue;
+            bool matched =
+                literalEntry ? attempt(start, nextNode(entry), start + length) : attempt(start, entry, start);
+            if (matched) return true;
             if (aborted) return false;
         }
         return false;
     }
+    StartFilter filter(regexp.program);
     for (const char* start = text;; ++start) {
-        if (attempt(start)) return true;
+        if (filter.active()) {
+            while (*start && !filter.canStartWith(*start))
+                ++start;
+            if (*start == '\0') return false;
+        }
+        bool matched = filter.decidesEntryNode() ? attempt(start, nextNode(entry), start + 1)
+                                                 : attempt(start, entry, start);
+        if (matched) return true;
         if (aborted || *start == '\0') return false;
     }
 }
 
 bool RegexpMatcher::lacksMustText() const {
-    for (const char* at = std::strchr(text, regexp.mustText[0]); at;
-         at = std::strchr(at + 1, regexp.mustText[0]))
+    char first = regexp.mustText[0];
+    for (const char* at = std::strchr(text, first); at; at = std::strchr(at + 1, first))
         if (std::strncmp(at, regexp.mustText, size_t(regexp.mustLength)) == 0) return false;
     return true;
 }
 
-bool RegexpMatcher::attempt(const char* start) {
-    input = start;
+bool RegexpMatcher::attempt(const char* start, const unsigned char* node, const char* from) {
+    input = from;
     stack.clear();
-    const unsigned char* node = regexp.program + 1;
     for (;;) {
         if (!node) {
             reportRegexpError("corrupted pointers");
@@ -89,13 +130,9 @@ bool RegexpMatcher::attempt(const char* start) {
             input += matched;
             break;
         case NodeLiteral: {
-            // A NUL in the input differs from every character of the literal, so the text is never overrun.
-            const char* literal = operandText(node);
             size_t length = 0;
-            while (literal[length] && input[length] == literal[length])
-                ++length;
-            matched = literal[length] == '\0';
-            if (matched) input += length;
+            matched = startsWithLiteral(input, operandText(node), length);
+            input += length;
             break;
         }
         case NodeInSet:
@@ -192,10 +229,9 @@ bool RegexpMatcher::seekSubRun(BacktrackFrame& frame, const unsigned char*& node
     const unsigned char* next = nextNode(frame.node);
     if (isRepeat(code)) {
         size_t minimum = code == NodeOneOrMore ? 1 : 0;
-        char lookahead = lookaheadOf(next);
         for (; frame.count >= minimum; --frame.count) {
             const char* position = frame.position + frame.count;
-            if ((lookahead == 0 || *position == lookahead) && !failures.hasFailed(next, position)) {
+            if (mayContinueAt(next, position) && !failures.hasFailed(next, position)) {
                 node = next;
                 input = position;
                 return true;
@@ -218,7 +254,7 @@ const char* RegexpMatcher::subRunPosition(const BacktrackFrame& frame) const {
     return isRepeat(frame.node[0]) ? frame.position + frame.count : frame.position;
 }
 
-size_t RegexpMatcher::countRepetitions(const unsigned char* repeat) const {
+size_t RegexpMatcher::countRepetitions(const unsigned char* repeat) {
     const unsigned char* operand = operandOf(repeat);
     const char* end = input;
     switch (operand[0]) {

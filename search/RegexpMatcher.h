@@ -21,7 +21,9 @@ public:
     bool match();
 
 private:
-    bool attempt(const char* start);
+    // Runs the program for a match beginning at `start`, from `node` at `from` (the entry node at `start`, or
+    // the node behind it when the start filter has matched the entry node).
+    bool attempt(const char* start, const unsigned char* node, const char* from);
     bool lacksMustText() const;
     // Opens a frame on its first sub-run that has not already failed and moves `node` and `input` there;
     // false if there is none.
@@ -34,7 +36,7 @@ private:
     bool advance(BacktrackFrame& frame);
     const unsigned char* subRunNode(const BacktrackFrame& frame) const;
     const char* subRunPosition(const BacktrackFrame& frame) const;
-    size_t countRepetitions(const unsigned char* repeat) const;
+    size_t countRepetitions(const unsigned char* repeat);
     void commitGroups();
     void abort();
 

@@ -62,4 +62,13 @@ inline const char* operandText(const unsigned char* node) {
     return reinterpret_cast<const char*>(node + nodeHeaderSize);
 }
 
+// The first node a run of the whole program acts on: a top-level choice with no further alternative only
+// leads to its operand.
+inline const unsigned char* entryNode(const unsigned char* program) {
+    const unsigned char* choice = program + 1;
+    const unsigned char* next = nextNode(choice);
+    if (choice[0] == NodeChoice && (!next || next[0] != NodeChoice)) return operandOf(choice);
+    return choice;
+}
+
 } // namespace regexp
