@@ -41,23 +41,15 @@ struct LOGPEN {
 };
 
 // ---- Brushes ----
+// Brushes are solid (BS_SOLID) or null (BS_NULL).
 constexpr int BS_SOLID = 0;
 constexpr int BS_NULL = 1;
 constexpr int BS_HOLLOW = BS_NULL;
-constexpr int BS_HATCHED = 2;
-constexpr int BS_PATTERN = 3;
-
-constexpr int HS_HORIZONTAL = 0;
-constexpr int HS_VERTICAL = 1;
-constexpr int HS_FDIAGONAL = 2;
-constexpr int HS_BDIAGONAL = 3;
-constexpr int HS_CROSS = 4;
-constexpr int HS_DIAGCROSS = 5;
 
 struct LOGBRUSH {
     UINT lbStyle;
     COLORREF lbColor;
-    int16_t lbHatch; // hatch style, or the HBITMAP of a pattern brush
+    int16_t lbHatch; // unused: brushes are solid or null
 };
 
 // ---- Background modes, binary raster operations, mapping modes ----
@@ -350,8 +342,6 @@ BOOL IsGDIObject(HGDIOBJ object);
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* logPen);
 HBRUSH CreateSolidBrush(COLORREF color);
-HBRUSH CreateHatchBrush(int hatchStyle, COLORREF color);
-HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush);
 DWORD SetBrushOrg(HDC dc, int x, int y);
 DWORD GetBrushOrg(HDC dc);

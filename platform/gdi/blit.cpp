@@ -1,0 +1,167 @@
+// Copies between device contexts: BitBlt with the ternary raster operations, and ScrollDC. Between a
+// monochrome and a colour DC the documented conversions hold: monochrome 0 becomes the destination's
+// text colour and 1 its background colour; a colour becomes 1 where it equals the source's background
+// colour and 0 elsewhere. Text runs copied whole with SRCCOPY stay on record at their new place.
+#include <algorithm>
+
+#include "platform/gdi/gdi_private.h"
+
+namespace platform::gdi {
+
+namespace {
+
+constexpr uint8_t kSrcCopy = 0xCC;
+
+bool usesPattern(uint8_t rop) {
+    return ((rop >> 4) & 0x0F) != (rop & 0x0F);
+}
+bool usesSource(uint8_t rop) {
+    return ((rop >> 2) & 0x33) != (rop & 0x33);
+}
+
+bool inside(const RECT& inner, const Box& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The text runs lying wholly inside the box, moved by (dx, dy).
+std::vector<host::TextRun> runsInside(const host::Surface& surface, const Box& box, int dx, int dy) {
+    std::vector<host::TextRun> runs;
+    for (const host::TextRun& run : surface.textRuns)
+        if (inside(run.rect, box))
+            runs.push_back(host::TextRun{rectOf(boxOf(run.rect).offset(dx, dy)), run.text});
+    return runs;
+}
+
+// A copy of the pixels of a box (clipped to the surface), for copies within one surface.
+struct Snapshot {
+    Box box;
+    std::vector<Pixel> pixels;
+    Snapshot(const host::Surface& s, const Box& wanted)
+        : box(wanted.intersect(Box{0, 0, s.width, s.height})) {
+        if (box.isEmpty()) return;
+        int w = box.right - box.left;
+        pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(box.bottom - box.top));
+        for (int y = box.top; y < box.bottom; ++y)
+            std::copy_n(s.row(y) + box.left, w,
+                        pixels.data() + static_cast<size_t>(y - box.top) * static_cast<size_t>(w));
+    }
+    const Pixel* row(int y) const {
+        return pixels.data() + static_cast<size_t>(y - box.top) * static_cast<size_t>(box.right - box.left) -
+               box.left;
+    }
+};
+
+} // namespace
+
+} // namespace platform::gdi
+
+using namespace platform::gdi;
+
+BOOL BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandle, int sourceX, int sourceY,
+            DWORD ropCode) {
+    uint8_t rop = ropIndex(ropCode);
+    if (!usesSource(rop)) return PatBlt(destHandle, x, y, width, height, ropCode);
+    DeviceContext* dest = findDC(destHandle);
+    DeviceContext* source = findDC(sourceHandle);
+    if (!dest || !source) return FALSE;
+    // A window DC whose surface went away copies nothing; an information DC has no pixels to give.
+    if (!source->surface) return source->dcKind == DCKind::Surface ? TRUE : FALSE;
+    if (width <= 0 || height <= 0) return TRUE;
+    Canvas canvas(*dest);
+    if (!canvas.canDraw()) return TRUE;
+
+    const DCState& ds = dest->state;
+    const DCState& ss = source->state;
+    int destX = deviceX(ds, x) + canvas.originX();
+    int destY = deviceY(ds, y) + canvas.originY();
+    Box destBox{destX, destY, destX + deviceWidth(ds, width), destY + deviceHeight(ds, height)};
+    int srcX = deviceX(ss, sourceX) + source->origin.x;
+    int srcY = deviceY(ss, sourceY) + source->origin.y;
+    int shiftX = srcX - destBox.left;
+    int shiftY = srcY - destBox.top;
+
+    const host::Surface& from = *source->surface;
+    Snapshot snapshot(from, destBox.offset(shiftX, shiftY));
+    if (snapshot.box.isEmpty()) return TRUE;
+    std::vector<host::TextRun> runs;
+    if (rop == kSrcCopy) runs = runsInside(from, snapshot.box, -shiftX, -shiftY);
+
+    bool sourceMono = source->mono;
+    bool destMono = canvas.mono();
+    Pixel sourceBackground = host::pixelFromColor(ss.bkColor & 0xFFFFFF);
+    Pixel monoZero = canvas.pixelOf(ds.textColor);
+    Pixel monoOne = canvas.pixelOf(ds.bkColor);
+    auto convert = [&](Pixel s) -> Pixel {
+        if (sourceMono == destMono) return s;
+        if (sourceMono) return s ? monoOne : monoZero;
+        return s == sourceBackground ? kWhitePixel : 0;
+    };
+    Pixel pattern = 0;
+    if (usesPattern(rop)) pattern = brushPixel(canvas, ds.brush).value_or(0);
+
+    Box copied = snapshot.box.offset(-shiftX, -shiftY);
+    host::Surface& to = canvas.surface();
+    canvas.forEachClipped(copied, [&](const Box& part) {
+        for (int row = part.top; row < part.bottom; ++row) {
+            const Pixel* in = snapshot.row(row + shiftY) + shiftX;
+            Pixel* out = to.row(row);
+            if (rop == kSrcCopy && sourceMono == destMono) {
+                std::copy(in + part.left, in + part.right, out + part.left);
+                continue;
+            }
+            for (int col = part.left; col < part.right; ++col)
+                out[col] = applyRop(rop, pattern, convert(in[col]), out[col]);
+        }
+    });
+    canvas.touched(copied);
+    for (host::TextRun& run : runs)
+        canvas.drewText(boxOf(run.rect).intersect(copied), std::move(run.text));
+    return TRUE;
+}
+
+BOOL ScrollDC(HDC handle, int dx, int dy, LPCRECT scroll, LPCRECT clip, HRGN update, LPRECT updateRect) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc) return FALSE;
+    const DCState& s = dc->state;
+    Canvas canvas(*dc);
+    const Region& drawable = dc->drawable();
+    auto toSurface = [&](const RECT& r) {
+        return deviceBox(s, r.left, r.top, r.right, r.bottom, true).offset(dc->origin.x, dc->origin.y);
+    };
+    Box scrollBox = scroll ? toSurface(*scroll) : boxOf(drawable.bounds());
+    Box clipBox = clip ? toSurface(*clip)
+                       : Box{-kCoordinateLimit, -kCoordinateLimit, kCoordinateLimit, kCoordinateLimit};
+    int ddx = deviceX(s, dx) - deviceX(s, 0);
+    int ddy = deviceY(s, dy) - deviceY(s, 0);
+
+    // Only pixels that were visible move; where they land inside the clip rectangle and the visible area
+    // is what the scroll paints, and the rest of that area is left for repainting.
+    Region moved = drawable;
+    moved.intersect(rectOf(scrollBox));
+    moved.offset(ddx, ddy);
+    moved.intersect(rectOf(clipBox));
+    moved.intersect(drawable);
+    Region uncovered = drawable;
+    uncovered.intersect(rectOf(scrollBox.intersect(clipBox)));
+    uncovered.subtract(moved);
+
+    if (canvas.canDraw() && !moved.isEmpty()) {
+        host::Surface& surface = canvas.surface();
+        Box movedBounds = boxOf(moved.bounds());
+        Snapshot snapshot(surface, movedBounds.offset(-ddx, -ddy));
+        std::vector<host::TextRun> runs = runsInside(surface, scrollBox, ddx, ddy);
+        for (const RECT& r : moved.rects())
+            for (int row = r.top; row < r.bottom; ++row)
+                std::copy(snapshot.row(row - ddy) + r.left - ddx, snapshot.row(row - ddy) + r.right - ddx,
+                          surface.row(row) + r.left);
+        canvas.touched(movedBounds);
+        for (host::TextRun& run : runs)
+            canvas.drewText(boxOf(run.rect).intersect(movedBounds), std::move(run.text));
+    }
+
+    uncovered.offset(-dc->origin.x, -dc->origin.y);
+    if (RegionObject* region = find<RegionObject>(update)) region->region = uncovered;
+    if (updateRect) *updateRect = uncovered.bounds();
+    return TRUE;
+}

@@ -1,0 +1,66 @@
+// The canvas of a DC: its surface, its drawable rectangles in surface coordinates, and the bookkeeping
+// that every drawing call shares (what to present again, which text runs remain visible).
+#include <algorithm>
+
+#include "platform/gdi/gdi_private.h"
+
+namespace platform::gdi {
+
+Box Box::intersect(const Box& other) const {
+    return Box{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+               std::min(bottom, other.bottom)};
+}
+
+Box boxOf(const RECT& rect) {
+    return Box{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+RECT rectOf(const Box& box) {
+    auto c = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
+    return RECT{c(box.left), c(box.top), c(box.right), c(box.bottom)};
+}
+
+Canvas::Canvas(DeviceContext& dc) {
+    if (!dc.surface) return;
+    surface_ = dc.surface;
+    mono_ = dc.mono;
+    const Region& drawable = dc.drawable();
+    clipRects_ = &drawable.rects();
+    clipBounds_ = boxOf(drawable.bounds());
+    originX_ = dc.origin.x;
+    originY_ = dc.origin.y;
+}
+
+Pixel Canvas::pixelOf(COLORREF color) const {
+    Pixel p = host::pixelFromColor(color & 0xFFFFFF);
+    return mono_ ? monoPixel(p) : p;
+}
+
+bool Canvas::contains(int x, int y) const {
+    if (!surface_ || x < clipBounds_.left || x >= clipBounds_.right || y < clipBounds_.top ||
+        y >= clipBounds_.bottom)
+        return false;
+    return std::any_of(clipRects_->begin(), clipRects_->end(), [&](const RECT& r) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    });
+}
+
+void Canvas::touched(const Box& box) {
+    if (!surface_) return;
+    Box visible = box.intersect(clipBounds_);
+    if (visible.isEmpty()) return;
+    RECT r = rectOf(visible);
+    surface_->markDirty(r);
+    surface_->coverText(r);
+}
+
+void Canvas::drewText(const Box& box, std::string text) {
+    if (!surface_) return;
+    Box visible = box.intersect(clipBounds_);
+    if (visible.isEmpty()) return;
+    RECT r = rectOf(visible);
+    surface_->markDirty(r);
+    surface_->addText(r, std::move(text));
+}
+
+} // namespace platform::gdi

@@ -1,0 +1,109 @@
+// The clip region of a device context, kept in device coordinates and narrowed with the visible area
+// whenever the DC draws.
+#include "platform/gdi/gdi_private.h"
+
+namespace platform::gdi {
+
+namespace {
+
+// Everything a device can address: the clip region of a DC that has none.
+const Region& wholeDevice() {
+    static const Region all(RECT{-32768, -32768, 32767, 32767});
+    return all;
+}
+
+Region& clipOf(DeviceContext& dc) {
+    if (!dc.state.clip) dc.state.clip = wholeDevice();
+    dc.clipChanged();
+    return *dc.state.clip;
+}
+
+Box deviceRect(const DeviceContext& dc, int left, int top, int right, int bottom) {
+    return deviceBox(dc.state, left, top, right, bottom, true);
+}
+
+int resultType(DeviceContext& dc) {
+    return regionType(dc.drawable());
+}
+
+bool drawableContains(DeviceContext& dc, const Box& surfaceBox) {
+    return dc.drawable().intersects(rectOf(surfaceBox));
+}
+
+} // namespace
+
+} // namespace platform::gdi
+
+using namespace platform::gdi;
+
+int SelectClipRgn(HDC handle, HRGN regionHandle) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc) return ERROR;
+    if (regionHandle == 0) {
+        dc->state.clip.reset();
+    } else {
+        RegionObject* region = find<RegionObject>(regionHandle);
+        if (!region) return ERROR;
+        dc->state.clip = region->region;
+    }
+    dc->clipChanged();
+    return resultType(*dc);
+}
+
+int GetClipBox(HDC handle, LPRECT rect) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc || !rect) return ERROR;
+    RECT b = dc->drawable().bounds();
+    const DCState& s = dc->state;
+    Box logical{clampCoordinate(logicalX(s, b.left - dc->origin.x)),
+                clampCoordinate(logicalY(s, b.top - dc->origin.y)),
+                clampCoordinate(logicalX(s, b.right - dc->origin.x)),
+                clampCoordinate(logicalY(s, b.bottom - dc->origin.y))};
+    if (dc->drawable().isEmpty()) logical = Box{};
+    if (logical.left > logical.right) std::swap(logical.left, logical.right);
+    if (logical.top > logical.bottom) std::swap(logical.top, logical.bottom);
+    *rect = rectOf(logical);
+    return resultType(*dc);
+}
+
+int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc) return ERROR;
+    clipOf(*dc).intersect(rectOf(deviceRect(*dc, left, top, right, bottom)));
+    return resultType(*dc);
+}
+
+int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc) return ERROR;
+    clipOf(*dc).subtract(rectOf(deviceRect(*dc, left, top, right, bottom)));
+    return resultType(*dc);
+}
+
+int OffsetClipRgn(HDC handle, int dx, int dy) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc) return ERROR;
+    if (dc->state.clip) {
+        int ddx = deviceX(dc->state, dx) - deviceX(dc->state, 0);
+        int ddy = deviceY(dc->state, dy) - deviceY(dc->state, 0);
+        dc->state.clip->offset(ddx, ddy);
+        dc->clipChanged();
+    }
+    return resultType(*dc);
+}
+
+BOOL PtVisible(HDC handle, int x, int y) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc) return FALSE;
+    int sx = deviceX(dc->state, x) + dc->origin.x;
+    int sy = deviceY(dc->state, y) + dc->origin.y;
+    return dc->drawable().contains(sx, sy) ? TRUE : FALSE;
+}
+
+BOOL RectVisible(HDC handle, LPCRECT rect) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc || !rect) return FALSE;
+    Box box =
+        deviceRect(*dc, rect->left, rect->top, rect->right, rect->bottom).offset(dc->origin.x, dc->origin.y);
+    return drawableContains(*dc, box) ? TRUE : FALSE;
+}

@@ -1,0 +1,83 @@
+// The drawing attributes of a device context: colours, background mode, binary raster operation, text
+// alignment and brush origin.
+#include "platform/gdi/gdi_private.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+DCState* stateOf(HDC dc) {
+    DeviceContext* d = findDC(dc);
+    return d ? &d->state : nullptr;
+}
+
+template <class T, class V> T exchange(HDC dc, T DCState::*field, V value, T failure) {
+    DCState* s = stateOf(dc);
+    if (!s) return failure;
+    T old = s->*field;
+    s->*field = static_cast<T>(value);
+    return old;
+}
+
+template <class T> T read(HDC dc, T DCState::*field, T failure) {
+    DCState* s = stateOf(dc);
+    return s ? s->*field : failure;
+}
+
+} // namespace
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    return exchange(dc, &DCState::bkColor, color, CLR_INVALID);
+}
+COLORREF GetBkColor(HDC dc) {
+    return read(dc, &DCState::bkColor, CLR_INVALID);
+}
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    return exchange(dc, &DCState::textColor, color, CLR_INVALID);
+}
+COLORREF GetTextColor(HDC dc) {
+    return read(dc, &DCState::textColor, CLR_INVALID);
+}
+
+int SetBkMode(HDC dc, int mode) {
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    return exchange(dc, &DCState::bkMode, mode, 0);
+}
+int GetBkMode(HDC dc) {
+    return read(dc, &DCState::bkMode, 0);
+}
+
+int SetROP2(HDC dc, int mode) {
+    if (mode < R2_BLACK || mode > R2_WHITE) return 0;
+    return exchange(dc, &DCState::rop2, mode, 0);
+}
+int GetROP2(HDC dc) {
+    return read(dc, &DCState::rop2, 0);
+}
+
+UINT SetTextAlign(HDC dc, UINT flags) {
+    return exchange(dc, &DCState::textAlign, flags, UINT{0});
+}
+UINT GetTextAlign(HDC dc) {
+    return read(dc, &DCState::textAlign, UINT{0});
+}
+
+COLORREF GetNearestColor(HDC handle, COLORREF color) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc) return CLR_INVALID;
+    Pixel p = host::pixelFromColor(color & 0xFFFFFF);
+    return host::colorFromPixel(dc->mono ? monoPixel(p) : p);
+}
+
+DWORD SetBrushOrg(HDC dc, int x, int y) {
+    DCState* s = stateOf(dc);
+    if (!s) return 0;
+    DWORD old = MAKELONG(static_cast<WORD>(s->brushOrg.x), static_cast<WORD>(s->brushOrg.y));
+    s->brushOrg = toPoint(x, y);
+    return old;
+}
+
+DWORD GetBrushOrg(HDC dc) {
+    DCState* s = stateOf(dc);
+    return s ? MAKELONG(static_cast<WORD>(s->brushOrg.x), static_cast<WORD>(s->brushOrg.y)) : 0;
+}
