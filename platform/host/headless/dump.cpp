@@ -53,26 +53,19 @@ std::string stableClassName(HWND window) {
     return end > 0 ? name.substr(0, end) : name;
 }
 
-bool classIs(const std::string& name, const char* wanted) {
-    std::string a = name, b = wanted;
-    AnsiUpper(a.data());
-    AnsiUpper(b.data());
-    return a == b;
-}
-
 // BM_GETCHECK shares its number with requests of other standard controls (STM_SETICON, EM_GETSEL ...), so
 // it goes only to check boxes and radio buttons among them, and to the program's own controls, which
 // answer it when they are buttons.
 bool isChecked(HWND window) {
     std::string name = windowClassName(window);
-    if (classIs(name, "button")) {
+    if (sameText(name, "button")) {
         auto kind = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & 0x0F;
         bool checkable = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON ||
                          kind == BS_3STATE || kind == BS_AUTO3STATE || kind == BS_AUTORADIOBUTTON;
         return checkable && SendMessage(window, BM_GETCHECK, 0, 0) != 0;
     }
     for (const char* system : {"static", "edit", "listbox", "combobox", "scrollbar", "mdiclient"})
-        if (classIs(name, system)) return false;
+        if (sameText(name, system)) return false;
     return SendMessage(window, BM_GETCHECK, 0, 0) != 0;
 }
 

@@ -2,7 +2,7 @@
 #include "platform/host/headless/menu_choice.h"
 
 #include "platform/api/user.h"
-#include "platform/host/headless/windows1252.h"
+#include "platform/host/headless/window_lookup.h"
 
 namespace platform::host {
 
@@ -29,10 +29,6 @@ int findItem(HMENU menu, const std::string& text) {
         if (comparable(menuItemText(menu, position)) == wanted) return position;
     }
     return -1;
-}
-
-std::string quoted(const std::string& text) {
-    return "\"" + utf8FromWindows1252(text) + "\"";
 }
 
 } // namespace

@@ -37,6 +37,8 @@ POINT captionPoint(HWND window) {
     return point;
 }
 
+} // namespace
+
 bool sameText(std::string a, std::string b) {
     AnsiUpper(a.data());
     AnsiUpper(b.data());
@@ -46,8 +48,6 @@ bool sameText(std::string a, std::string b) {
 std::string quoted(const std::string& text) {
     return "\"" + utf8FromWindows1252(text) + "\"";
 }
-
-} // namespace
 
 std::string windowText(HWND window) {
     int length = GetWindowTextLength(window);

@@ -10,6 +10,11 @@
 
 namespace platform::host {
 
+// Windows-1252 texts compared without regard to case, as the window manager compares names.
+bool sameText(std::string a, std::string b);
+// A Windows-1252 text in double quotes as UTF-8, for messages.
+std::string quoted(const std::string& text);
+
 std::string windowText(HWND window);
 std::string windowClassName(HWND window);
 // The visible top-level windows, top first.
