@@ -2,6 +2,7 @@
 // handed over one per wait, so that the program has handled each before it sees the next.
 #include "platform/host/headless/script_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,10 +43,6 @@ void ScriptRunner::append(const Script& script) {
     quits_ = 0;
 }
 
-bool ScriptRunner::idle() const {
-    return position_ >= script_.lines.size() && pending_.empty() && !waitLeft_;
-}
-
 bool ScriptRunner::next(Event& event, uint32_t timeoutMs) {
     while (true) {
         if (!pending_.empty()) {
@@ -69,19 +66,18 @@ bool ScriptRunner::next(Event& event, uint32_t timeoutMs) {
 }
 
 void ScriptRunner::address(Event& event) const {
-    const VirtualScreen& screen = screen_;
     switch (event.kind) {
     case EventKind::KeyDown:
     case EventKind::KeyUp:
     case EventKind::Char:
-        event.window = screen.keyboardWindow();
+        event.window = screen_.keyboardWindow();
         break;
     case EventKind::MouseMove:
     case EventKind::MouseDown:
     case EventKind::MouseUp:
     case EventKind::MouseWheel:
     case EventKind::DropFiles:
-        event.window = screen.windowAt(event.x, event.y);
+        event.window = screen_.windowAt(event.x, event.y);
         break;
     default:
         break;
@@ -256,12 +252,11 @@ bool ScriptRunner::drop(const ScriptLine& line, std::string& error) {
 // The program is closed as a user would: the active window is closed, the boxes that this brings up are
 // answered with Enter, and if the program still runs after that it is asked to quit.
 bool ScriptRunner::finish(Event& event) {
-    const VirtualScreen& screen = screen_;
     if (ending_ == Ending::Running) {
-        WindowId active = screen.keyboardWindow();
+        WindowId active = screen_.keyboardWindow();
         ending_ = closeAtEnd_ && active ? Ending::Closing : Ending::Quitting;
         if (ending_ == Ending::Closing) {
-            firstBox_ = screen.nextId();
+            firstBox_ = screen_.nextId();
             event = Event{};
             event.kind = EventKind::CloseRequested;
             event.window = active;
@@ -269,7 +264,7 @@ bool ScriptRunner::finish(Event& event) {
         }
     }
     if (ending_ == Ending::Closing) {
-        WindowId box = screen.keyboardWindow();
+        WindowId box = screen_.keyboardWindow();
         if (box >= firstBox_ && enterPresses_ < maxEnterPresses) {
             ++enterPresses_;
             pressKeys(Chord{VK_RETURN, 0});

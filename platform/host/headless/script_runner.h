@@ -42,8 +42,6 @@ public:
     void append(const Script& script);
     // True once a line could not be carried out; the rest of its script was skipped.
     bool failed() const { return failed_; }
-    // True when every line has been run and every event it made has been taken.
-    bool idle() const;
 
 private:
     enum class Ending : uint8_t { Running, Closing, Quitting };
