@@ -43,9 +43,17 @@ constexpr const char* kSans[] = {"Liberation Sans", "DejaVu Sans", "sans-serif"}
 constexpr const char* kSerif[] = {"Liberation Serif", "DejaVu Serif", "serif"};
 constexpr const char* kMono[] = {"DejaVu Sans Mono", "Liberation Mono", "monospace"};
 
+// fontconfig is set up on first use and taken down when the program ends.
+struct Fontconfig {
+    bool ready = FcInit() == FcTrue;
+    ~Fontconfig() {
+        if (ready) FcFini();
+    }
+};
+
 bool fontconfigReady() {
-    static bool ready = FcInit() == FcTrue;
-    return ready;
+    static Fontconfig instance;
+    return instance.ready;
 }
 
 std::string stringOf(FcPattern* pattern, const char* object, int n = 0) {
