@@ -6,6 +6,7 @@
 
 #include "search/RegexpProgram.h"
 #include "search/RegexpStartFilter.h"
+#include "search/RegexpTextScan.h"
 
 namespace regexp {
 
@@ -25,6 +26,13 @@ bool startsWithLiteral(const char* at, const char* literal, size_t& length) {
     if (literal[i] != '\0') return false;
     length = i;
     return true;
+}
+
+// The next position in [from, end) where `literal` may begin: where its first two characters stand, or its
+// only one.
+const char* findLiteralStart(const char* from, const char* end, const char* literal) {
+    if (literal[0] == '\0' || literal[1] == '\0') return std::strchr(from, literal[0]);
+    return findPair(from, end, literal[0], literal[1]);
 }
 
 bool isRepeat(unsigned char code) {
@@ -73,14 +81,14 @@ bool RegexpMatcher::match() {
     if (regexp.anchored) return attempt(text, entry, text);
     if (regexp.firstChar) {
         // The entry node is the literal that gives the hint; a start where it does not match is not tried.
-        bool literalEntry = entry[0] == NodeLiteral;
-        for (const char* start = std::strchr(text, regexp.firstChar); start;
-             start = std::strchr(start + 1, regexp.firstChar)) {
-            size_t length = 0;
-            if (literalEntry && !startsWithLiteral(start, operandText(entry), length)) continue;
-            bool matched =
-                literalEntry ? attempt(start, nextNode(entry), start + length) : attempt(start, entry, start);
-            if (matched) return true;
+        if (entry[0] != NodeLiteral) return attemptAtEach(regexp.firstChar, entry);
+        const char* literal = operandText(entry);
+        size_t length = std::strlen(literal);
+        const char* end = text + std::strlen(text);
+        for (const char* start = findLiteralStart(text, end, literal); start;
+             start = findLiteralStart(start + 1, end, literal)) {
+            if (std::strncmp(start, literal, length) != 0) continue;
+            if (attempt(start, nextNode(entry), start + length)) return true;
             if (aborted) return false;
         }
         return false;
@@ -100,10 +108,19 @@ bool RegexpMatcher::match() {
 }
 
 bool RegexpMatcher::lacksMustText() const {
-    char first = regexp.mustText[0];
-    for (const char* at = std::strchr(text, first); at; at = std::strchr(at + 1, first))
+    const char* end = text + std::strlen(text);
+    for (const char* at = findLiteralStart(text, end, regexp.mustText); at;
+         at = findLiteralStart(at + 1, end, regexp.mustText))
         if (std::strncmp(at, regexp.mustText, size_t(regexp.mustLength)) == 0) return false;
     return true;
+}
+
+bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry) {
+    for (const char* start = std::strchr(text, first); start; start = std::strchr(start + 1, first)) {
+        if (attempt(start, entry, start)) return true;
+        if (aborted) return false;
+    }
+    return false;
 }
 
 bool RegexpMatcher::attempt(const char* start, const unsigned char* node, const char* from) {

@@ -25,6 +25,8 @@ private:
     // the node behind it when the start filter has matched the entry node).
     bool attempt(const char* start, const unsigned char* node, const char* from);
     bool lacksMustText() const;
+    // Makes an attempt at each occurrence of `first`, running from `entry`.
+    bool attemptAtEach(char first, const unsigned char* entry);
     // Opens a frame on its first sub-run that has not already failed and moves `node` and `input` there;
     // false if there is none.
     bool enter(const BacktrackFrame& frame, const unsigned char*& node);

@@ -22,7 +22,7 @@ public:
 
     std::string text() {
         std::string result;
-        for (int length = pick(10); length > 0; --length)
+        for (int length = pick(40); length > 0; --length)
             result += "abc"[pick(3)];
         return result;
     }
