@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/api/gdi.h"
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
 #include "tests/resources/resource_reader.h"
@@ -295,6 +296,37 @@ TEST(ViewerResources, ToolGlyphStripAboutPictureAndIcon) {
     EXPECT_EQ(icon.height, 64) << "colours and mask";
     // Its colour rows come first, bottom row first: row 63 of the doubled height is the picture's bottom row.
     EXPECT_EQ(icon.pixel(0, 63), lightGrey) << "on grey";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ViewerResources, PicturesLoadAsBitmapsAndIcon) {
+    struct Size {
+        WORD id;
+        int width, height;
+    };
+    for (Size s : {Size{507, 168, 28}, Size{508, 162, 28}, Size{513, 210, 210}, Size{515, 144, 15}}) {
+        HBITMAP bitmap = LoadBitmap(0, MAKEINTRESOURCE(s.id));
+        ASSERT_NE(bitmap, 0) << s.id;
+        BITMAP info{};
+        GetObject(bitmap, sizeof info, &info);
+        EXPECT_EQ(info.bmWidth, s.width) << s.id;
+        EXPECT_EQ(info.bmHeight, s.height) << s.id;
+        DeleteObject(bitmap);
+    }
+    HICON icon = LoadIcon(0, MAKEINTRESOURCE(506));
+    ASSERT_NE(icon, 0);
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP canvas = CreateBitmap(32, 32, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    EXPECT_TRUE(DrawIcon(dc, 0, 0, icon));
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(192, 192, 192));
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    DestroyIcon(icon);
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "platform/api/gdi.h"
+#include "platform/api/kernel.h"
+#include "platform/api/user.h"
+#include "platform/kernel/resource_table.h"
+
+namespace {
+
+using platform::kernel::ResourceEntry;
+using platform::kernel::ResourceTable;
+
+// 3 x 2 at 4 bits a pixel: top row red, green, blue; bottom row white, red, red.
+const uint8_t bitmap[] = {
+    40,   0,    0,    0, 3, 0,    0, 0, 2,    0, 0, 0, 1,    0,    4,    0, 0, 0, 0, 0,
+    8,    0,    0,    0, 0, 0,    0, 0, 0,    0, 0, 0, 4,    0,    0,    0, 0, 0, 0, 0, // four colours used
+    0,    0,    0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, // red, green, blue, white
+    0x30, 0x00, 0,    0,                                                    // bottom row: white, red, red
+    0x01, 0x20, 0,    0,                                                    // top row: red, green, blue
+};
+
+// 2 x 2 icon at 1 bit a pixel: white at the top right and bottom left, transparent elsewhere.
+const uint8_t iconImage[] = {
+    40,   0, 0, 0, 2,    0, 0, 0, 4, 0, 0, 0, 1, 0, 1, 0, 0,    0,    0,    0, 16, 0, 0, 0,
+    0,    0, 0, 0, 0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0,  0, 0, 0, // white, black
+    0x40, 0, 0, 0, 0x80, 0, 0, 0, // colours, bottom row first
+    0x40, 0, 0, 0, 0x80, 0, 0, 0, // mask
+};
+const uint8_t iconDirectory[] = {0, 0, 1, 0, 1, 0, 2, 2, 2, 0, 1, 0, 1, 0, sizeof iconImage, 0, 0, 0, 7, 0};
+
+const ResourceEntry entries[] = {
+    {{2, nullptr}, {0, "Colours"}, bitmap, sizeof bitmap},
+    {{3, nullptr}, {7, nullptr}, iconImage, sizeof iconImage},
+    {{14, nullptr}, {506, nullptr}, iconDirectory, sizeof iconDirectory},
+};
+const ResourceTable table{entries, sizeof entries / sizeof entries[0]};
+
+class ResourcePicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous = platform::kernel::useResourceTable(&table); }
+    void TearDown() override { platform::kernel::useResourceTable(previous); }
+    const ResourceTable* previous = nullptr;
+};
+
+COLORREF pixelOf(HBITMAP bitmap, int x, int y) {
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return c;
+}
+
+TEST_F(ResourcePicturesTest, LoadBitmapDecodesThePackedDib) {
+    HBITMAP loaded = LoadBitmap(0, "colours");
+    ASSERT_NE(loaded, 0);
+    BITMAP info{};
+    ASSERT_NE(GetObject(loaded, sizeof info, &info), 0);
+    EXPECT_EQ(info.bmWidth, 3);
+    EXPECT_EQ(info.bmHeight, 2);
+    EXPECT_EQ(pixelOf(loaded, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(pixelOf(loaded, 1, 0), RGB(0, 255, 0));
+    EXPECT_EQ(pixelOf(loaded, 2, 0), RGB(0, 0, 255));
+    EXPECT_EQ(pixelOf(loaded, 0, 1), RGB(255, 255, 255));
+    EXPECT_EQ(pixelOf(loaded, 1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(pixelOf(loaded, 2, 1), RGB(255, 0, 0));
+    DeleteObject(loaded);
+    EXPECT_EQ(LoadBitmap(0, MAKEINTRESOURCE(99)), 0);
+}
+
+TEST_F(ResourcePicturesTest, LoadIconKeepsTheScreenWhereTransparent) {
+    HICON icon = LoadIcon(0, MAKEINTRESOURCE(506));
+    ASSERT_NE(icon, 0);
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP canvas = CreateBitmap(2, 2, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            SetPixel(dc, x, y, RGB(10, 20, 30));
+    ASSERT_TRUE(DrawIcon(dc, 0, 0, icon));
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(10, 20, 30));
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    DestroyIcon(icon);
+    EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(507)), 0);
+}
+
+} // namespace
