@@ -233,7 +233,8 @@ int SetDIBitsToDevice(HDC handle, int x, int y, int width, int height, int sourc
     Canvas canvas(*dc);
     int destX = deviceX(dc->state, x) + canvas.originX();
     int destY = deviceY(dc->state, y) + canvas.originY();
-    Box box{destX, destY, destX + width, destY + height};
+    Box box{destX, destY, destX + std::min(width, kCoordinateLimit),
+            destY + std::min(height, kCoordinateLimit)};
     int64_t scanEnd = int64_t{startScan} + scanLines;
     canvas.forEachClipped(box, [&](const Box& part) {
         for (int row = part.top; row < part.bottom; ++row) {

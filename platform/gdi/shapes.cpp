@@ -80,7 +80,8 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD ropCode) {
     uint8_t rop = ropIndex(ropCode);
     if (!dc || usesSource(rop)) return FALSE;
     Canvas canvas(*dc);
-    Box box = surfaceBox(*dc, canvas, x, y, x + width, y + height, true);
+    Box box = surfaceBox(*dc, canvas, x, y, clampCoordinate(int64_t{x} + width),
+                         clampCoordinate(int64_t{y} + height), true);
     Pixel pattern = 0;
     if (usesPattern(rop)) {
         std::optional<Pixel> brush = brushPixel(canvas, dc->state.brush);
