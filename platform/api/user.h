@@ -114,8 +114,8 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSELAST = 0x0209;
-// The wheel of later desktops: wParam's high word is the signed distance (120 a notch), lParam the screen
-// point; sent to the focus window.
+// The wheel of later desktops: wParam is the signed distance (120 a notch, positive away from the user),
+// lParam the screen point; sent to the focus window, and passed to the parent by DefWindowProc.
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_ENTERMENULOOP = 0x0211;
@@ -363,6 +363,8 @@ constexpr HWND HWND_TOP = 0;
 constexpr HWND HWND_BOTTOM = 1;
 constexpr HWND HWND_TOPMOST = 0xFFFF;
 constexpr HWND HWND_NOTOPMOST = 0xFFFE;
+// SendMessage and PostMessage to every top-level window.
+constexpr HWND HWND_BROADCAST = 0xFFFF;
 
 // ---- GetWindow relations ----
 constexpr UINT GW_HWNDFIRST = 0;

@@ -9,11 +9,16 @@ enum : BYTE { Upper = 1, Lower = 2, Digit = 4 };
 
 constexpr std::array<BYTE, 256> makeClasses() {
     std::array<BYTE, 256> classes{};
-    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = Upper;
-    for (int c = 'a'; c <= 'z'; ++c) classes[c] = Lower;
-    for (int c = '0'; c <= '9'; ++c) classes[c] = Digit;
-    for (int c : {0x8A, 0x8C, 0x8E, 0x9F}) classes[c] = Upper;      // S caron, OE, Z caron, Y diaeresis
-    for (int c : {0x83, 0x9A, 0x9C, 0x9E, 0xAA, 0xB5, 0xBA, 0xDF}) classes[c] = Lower; // f hook ... sharp s
+    for (int c = 'A'; c <= 'Z'; ++c)
+        classes[c] = Upper;
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[c] = Lower;
+    for (int c = '0'; c <= '9'; ++c)
+        classes[c] = Digit;
+    for (int c : {0x8A, 0x8C, 0x8E, 0x9F})
+        classes[c] = Upper; // S caron, OE, Z caron, Y diaeresis
+    for (int c : {0x83, 0x9A, 0x9C, 0x9E, 0xAA, 0xB5, 0xBA, 0xDF})
+        classes[c] = Lower; // f hook ... sharp s
     for (int c = 0xC0; c <= 0xDE; ++c)
         if (c != 0xD7) classes[c] = Upper; // 0xD7 is the multiplication sign
     for (int c = 0xE0; c <= 0xFF; ++c)
@@ -23,7 +28,9 @@ constexpr std::array<BYTE, 256> makeClasses() {
 
 constexpr auto classes = makeClasses();
 
-BYTE classOf(char c) { return classes[static_cast<BYTE>(c)]; }
+BYTE classOf(char c) {
+    return classes[static_cast<BYTE>(c)];
+}
 
 char toUpper(char c) {
     auto b = static_cast<BYTE>(c);
@@ -43,17 +50,27 @@ char toLower(char c) {
 
 } // namespace
 
-BOOL IsCharAlpha(char c) { return (classOf(c) & (Upper | Lower)) != 0; }
-BOOL IsCharAlphaNumeric(char c) { return classOf(c) != 0; }
-BOOL IsCharUpper(char c) { return classOf(c) == Upper; }
-BOOL IsCharLower(char c) { return classOf(c) == Lower; }
+BOOL IsCharAlpha(char c) {
+    return (classOf(c) & (Upper | Lower)) != 0;
+}
+BOOL IsCharAlphaNumeric(char c) {
+    return classOf(c) != 0;
+}
+BOOL IsCharUpper(char c) {
+    return classOf(c) == Upper;
+}
+BOOL IsCharLower(char c) {
+    return classOf(c) == Lower;
+}
 
 LPSTR AnsiUpper(LPSTR text) {
-    for (char* p = text; p && *p; ++p) *p = toUpper(*p);
+    for (char* p = text; p && *p; ++p)
+        *p = toUpper(*p);
     return text;
 }
 
 LPSTR AnsiLower(LPSTR text) {
-    for (char* p = text; p && *p; ++p) *p = toLower(*p);
+    for (char* p = text; p && *p; ++p)
+        *p = toLower(*p);
     return text;
 }

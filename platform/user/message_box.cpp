@@ -21,7 +21,9 @@ MessageBoxResponder setMessageBoxResponder(MessageBoxResponder responder) {
     return previous;
 }
 
-const MessageBoxResponder& messageBoxResponder() { return responderSlot(); }
+const MessageBoxResponder& messageBoxResponder() {
+    return responderSlot();
+}
 
 } // namespace platform
 
@@ -30,10 +32,14 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     std::fprintf(stderr, "[%s] %s\n", caption ? caption : "Error", text ? text : "");
     switch (type & MB_TYPEMASK) {
     case MB_YESNO:
-    case MB_YESNOCANCEL: return IDYES;
-    case MB_ABORTRETRYIGNORE: return IDABORT;
-    case MB_RETRYCANCEL: return IDRETRY;
-    default: return IDOK;
+    case MB_YESNOCANCEL:
+        return IDYES;
+    case MB_ABORTRETRYIGNORE:
+        return IDABORT;
+    case MB_RETRYCANCEL:
+        return IDRETRY;
+    default:
+        return IDOK;
     }
 }
 

@@ -1,0 +1,106 @@
+// Rectangle arithmetic. Results are held to the 16-bit range; an empty rectangle (no pixel inside) is
+// treated as nothing by intersection and union, whatever its coordinates.
+#include <algorithm>
+
+#include "platform/user/user_private.h"
+
+using platform::user::clampCoordinate;
+using platform::user::makeRect;
+
+namespace {
+
+bool empty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
+
+} // namespace
+
+void SetRect(LPRECT rect, int left, int top, int right, int bottom) {
+    if (rect) *rect = makeRect(left, top, right, bottom);
+}
+
+void SetRectEmpty(LPRECT rect) {
+    if (rect) *rect = RECT{0, 0, 0, 0};
+}
+
+void CopyRect(LPRECT dest, LPCRECT source) {
+    if (dest && source) *dest = *source;
+}
+
+BOOL IsRectEmpty(LPCRECT rect) {
+    return !rect || empty(*rect);
+}
+
+BOOL EqualRect(LPCRECT a, LPCRECT b) {
+    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+}
+
+BOOL PtInRect(LPCRECT rect, POINT point) {
+    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
+           point.y < rect->bottom;
+}
+
+void OffsetRect(LPRECT rect, int dx, int dy) {
+    if (!rect) return;
+    *rect = makeRect(static_cast<long long>(rect->left) + dx, static_cast<long long>(rect->top) + dy,
+                     static_cast<long long>(rect->right) + dx, static_cast<long long>(rect->bottom) + dy);
+}
+
+void InflateRect(LPRECT rect, int dx, int dy) {
+    if (!rect) return;
+    *rect = makeRect(static_cast<long long>(rect->left) - dx, static_cast<long long>(rect->top) - dy,
+                     static_cast<long long>(rect->right) + dx, static_cast<long long>(rect->bottom) + dy);
+}
+
+BOOL IntersectRect(LPRECT dest, LPCRECT a, LPCRECT b) {
+    if (!dest) return FALSE;
+    if (!a || !b || empty(*a) || empty(*b)) {
+        *dest = RECT{0, 0, 0, 0};
+        return FALSE;
+    }
+    RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+           std::min(a->bottom, b->bottom)};
+    if (empty(r)) r = RECT{0, 0, 0, 0};
+    *dest = r;
+    return !empty(r);
+}
+
+BOOL UnionRect(LPRECT dest, LPCRECT a, LPCRECT b) {
+    if (!dest) return FALSE;
+    bool aEmpty = !a || empty(*a);
+    bool bEmpty = !b || empty(*b);
+    if (aEmpty && bEmpty) {
+        *dest = RECT{0, 0, 0, 0};
+        return FALSE;
+    }
+    if (aEmpty) {
+        *dest = *b;
+    } else if (bEmpty) {
+        *dest = *a;
+    } else {
+        *dest = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+                     std::max(a->bottom, b->bottom)};
+    }
+    return TRUE;
+}
+
+// What is left of a when b is taken away, when that is still a rectangle; otherwise a itself.
+BOOL SubtractRect(LPRECT dest, LPCRECT a, LPCRECT b) {
+    if (!dest || !a) return FALSE;
+    RECT r = *a;
+    if (b && !empty(*b) && !empty(r)) {
+        bool coversWidth = b->left <= r.left && b->right >= r.right;
+        bool coversHeight = b->top <= r.top && b->bottom >= r.bottom;
+        if (coversWidth && b->top <= r.top && b->bottom > r.top)
+            r.top = std::min(b->bottom, r.bottom);
+        else if (coversWidth && b->bottom >= r.bottom && b->top < r.bottom)
+            r.bottom = std::max(b->top, r.top);
+        else if (coversHeight && b->left <= r.left && b->right > r.left)
+            r.left = std::min(b->right, r.right);
+        else if (coversHeight && b->right >= r.right && b->left < r.right)
+            r.right = std::max(b->left, r.left);
+    }
+    if (empty(r)) r = RECT{0, 0, 0, 0};
+    *dest = r;
+    return !empty(r);
+}

@@ -1,0 +1,258 @@
+// What the files of the window manager share: window classes and windows with their handle table, the
+// tree and its coordinates, the queue's internal entry points, invalidation, device contexts, surfaces,
+// input, focus and timers. Nothing outside platform/user includes it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/api/gdi.h"
+#include "platform/api/user.h"
+#include "platform/gdi/region.h"
+#include "platform/host/host.h"
+
+namespace platform::user {
+
+using gdi::Region;
+
+// ---- Window classes (window_class.cpp) ----
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC procedure = nullptr;
+    HINSTANCE instance = 0;
+    HICON icon = 0;
+    HCURSOR cursor = 0;
+    HBRUSH background = 0; // a brush, or a system colour index + 1
+    std::string menuName;
+    WORD menuId = 0; // when the menu is named by an integer id
+    int windowExtra = 0;
+    std::vector<BYTE> extra;
+    int windows = 0; // live windows of the class; a class in use cannot be unregistered
+};
+
+// The class by name (or atom) for the instance; global and system classes answer for every instance.
+WindowClass* findClass(LPCSTR name, HINSTANCE instance);
+
+// ---- Windows and their handle table (window_table.cpp) ----
+
+struct Window {
+    HWND handle = 0;
+    WindowClass* windowClass = nullptr;
+    WNDPROC procedure = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string text;
+    HINSTANCE instance = 0;
+    WORD id = 0;     // a child's id
+    HMENU menu = 0;  // a top-level window's menu bar
+    HWND parent = 0; // the desktop for a top-level window; 0 only for the desktop itself
+    HWND owner = 0;
+    std::vector<HWND> children; // in z-order, the top one first
+    RECT rect{};                // the window rectangle, in the parent's client coordinates
+    RECT client{};              // the client rectangle, in the same coordinates
+    RECT normal{};              // the restored rectangle while minimised or maximised
+    std::vector<BYTE> extra;
+
+    Region update; // client coordinates
+    bool erase = false;
+    bool frameDirty = false;
+    bool redrawOff = false;
+    bool captionActive = false;
+
+    bool destroying = false;
+    bool destroySent = false;
+
+    // Top-level windows only.
+    host::WindowId hostWindow = 0;
+    std::unique_ptr<host::Surface> surface;
+    HDC ownDC = 0;
+};
+
+Window* findWindow(HWND handle);
+HWND addWindow(std::unique_ptr<Window> window); // 0 when no handle is free
+void removeWindow(HWND handle);
+Window& desktop();
+// Every live window's handle, in no particular order.
+std::vector<HWND> allWindows();
+
+// ---- The tree and its coordinates (window_tree.cpp) ----
+
+inline bool isChild(const Window& w) {
+    return (w.style & WS_CHILD) != 0;
+}
+bool isTopLevel(const Window& w);
+Window* parentOf(const Window& w);
+// The top-level window that holds w (w itself for a top-level window); none for the desktop.
+Window* topLevelOf(Window& w);
+// Whether w is ancestor or one of its descendants.
+bool isSelfOrDescendant(HWND ancestor, HWND w);
+void unlinkFromParent(Window& w);
+// Puts child among parent's children after insertAfter (HWND_TOP, HWND_BOTTOM or a sibling).
+void linkToParent(Window& parent, Window& child, HWND insertAfter);
+
+int16_t clampCoordinate(long long value);
+RECT makeRect(long long left, long long top, long long right, long long bottom);
+RECT offsetRect(const RECT& r, int dx, int dy);
+inline int width(const RECT& r) {
+    return r.right - r.left;
+}
+inline int height(const RECT& r) {
+    return r.bottom - r.top;
+}
+// Where the window's client area's top-left lies on the screen.
+POINT clientOriginOnScreen(const Window& w);
+RECT screenWindowRect(const Window& w);
+RECT screenClientRect(const Window& w);
+// The window's rectangles in the coordinates of its top-level window's surface.
+RECT surfaceWindowRect(const Window& w);
+RECT surfaceClientRect(const Window& w);
+
+// ---- Position and state (window_position.cpp, show_window.cpp) ----
+
+enum class PositionSource : uint8_t { Program, Host };
+// A flag of setWindowPos of the layer's own: the window changes between normal, minimised and maximised,
+// so WM_SIZE tells the new state even when the size stays.
+constexpr UINT kStateChange = 0x8000;
+// SetWindowPos with the documented messages, invalidation and activation; a change that the host made
+// (the user moved the window on the desktop) is not sent back to it.
+void setWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags,
+                  PositionSource source = PositionSource::Program);
+enum class ShowState : uint8_t { Normal, Minimized, Maximized };
+ShowState showStateOf(const Window& w);
+// Whether w and all its ancestors are visible.
+bool isShownOnScreen(const Window& w);
+
+// ---- Non-client layout (non_client_layout.cpp) and painting (non_client.cpp) ----
+
+// The parts of a window's frame, in window coordinates (0, 0 at the window's top-left).
+struct NonClientLayout {
+    RECT client{};
+    RECT caption{};   // empty without WS_CAPTION
+    RECT systemBox{}; // the system-menu box at the caption's left
+    RECT minimizeBox{};
+    RECT maximizeBox{};
+    RECT menuBar{};
+    RECT verticalBar{};
+    RECT horizontalBar{};
+    RECT sizeBox{}; // where the two scroll bars meet
+    int frameX = 0; // width of the left and right frame
+    int frameY = 0;
+    bool thickFrame = false;
+};
+NonClientLayout nonClientLayout(DWORD style, DWORD exStyle, bool hasMenu, bool iconic, int windowWidth,
+                                int windowHeight);
+NonClientLayout nonClientLayout(const Window& w);
+int hitTest(const Window& w, POINT screenPoint);
+// Draws the frame, caption, menu bar and window scroll bars of the window (WM_NCPAINT's default).
+void paintNonClient(HWND window);
+
+// ---- Messages (message_queue.cpp) ----
+
+inline MSG makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return MSG{window, message, wParam, lParam, 0, POINT{0, 0}};
+}
+
+struct MessageFilter {
+    HWND window = 0;
+    UINT first = 0;
+    UINT last = 0;
+    bool matches(const MSG& m) const;
+    bool accepts(UINT message) const;
+};
+// Puts the message first in the queue (the character that TranslateMessage makes of a key).
+void postFirst(const MSG& message);
+// Drops every queued message for the window (it is gone).
+void purgeMessages(HWND window);
+DWORD currentTime();
+// The message spy: with TESSARAL_TRACE naming "msg", every message delivered to a window procedure is
+// written to standard error by its name, with its window and parameters.
+void traceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The host when one is installed.
+host::Driver* hostDriver();
+
+// ---- Host events and input (host_events.cpp, mouse_input.cpp, keyboard_input.cpp) ----
+
+void handleHostEvent(host::Event event);
+bool hasInput();
+// The next input message for the filter, made from the oldest host event; false when none is waiting.
+bool takeInput(MSG& message, const MessageFilter& filter, bool remove);
+// Builds the message for a mouse event; false when the event reaches no window (it is dropped).
+bool cookMouseEvent(const host::Event& event, MSG& message);
+bool cookKeyEvent(const host::Event& event, MSG& message);
+// The key state follows the key messages as the program takes them from the queue.
+void noteKeyMessageTaken(const host::Event& event);
+void noteMouseMessageTaken(const host::Event& event);
+void forgetWindowInput(HWND window);
+// Files dropped on a window become WM_DROPFILES for the window under the point.
+void dropFiles(const host::Event& event);
+POINT cursorPosition();
+void setCursorPosition(POINT screenPoint);
+WPARAM mouseKeyFlags();
+// Whether the mouse button of VK_LBUTTON, VK_RBUTTON or VK_MBUTTON is down as the program has seen it.
+bool mouseButtonDown(int virtualKey);
+
+// ---- Focus and activation (focus.cpp) ----
+
+enum class ActivationSource : uint8_t { Program, Click, Host };
+void activateWindow(HWND window, ActivationSource source);
+// Before a window is hidden or destroyed: focus, activation and capture leave it and its descendants.
+void windowLeaving(HWND window, bool destroying);
+// Whether mouse and keyboard input may reach the window (enabled with all its ancestors, not shut out by
+// a system-modal window).
+bool acceptsInput(const Window& w);
+void clearFocusAndActivation(HWND window);
+
+// ---- Timers (timers.cpp) ----
+
+bool takeTimer(MSG& message, const MessageFilter& filter, bool remove);
+bool timerDue();
+// Milliseconds until the next timer is due, none when no timer runs.
+std::optional<uint32_t> timeUntilNextTimer();
+void killWindowTimers(HWND window);
+bool isTimerCallback(HWND window, UINT id, LPARAM callback);
+
+// ---- Invalidation and painting (painting.cpp) ----
+
+// Adds the region (the window's client coordinates) to the window's update region and, where the window
+// does not clip its children or allChildren is set, to its children's.
+void invalidateClient(Window& w, const Region& region, bool erase, bool allChildren);
+// The whole window: frame, client area and every descendant.
+void invalidateWholeWindow(Window& w);
+// Invalidates what lies under a rectangle of the parent's client area (a window left it or moved).
+void invalidateExposed(Window& parent, const RECT& parentClientRect);
+bool needsPaint(const Window& w);
+bool paintPending();
+// The next window to paint for the filter: parents before children.
+HWND windowToPaint(const MessageFilter& filter);
+
+// ---- Device contexts and visible regions (device_contexts.cpp) ----
+
+// What of the window may be drawn, in surface coordinates.
+Region visibleRegion(const Window& w, bool wholeWindow);
+// Brings every device context up to date with the window tree (after a move, a show, a new surface).
+void refreshDeviceContexts();
+void releaseWindowDCs(HWND window);
+// The device context of BeginPaint: the client area, drawing only inside the region (client coordinates).
+HDC beginPaintDC(Window& w, const Region& paintRegion);
+void endPaintDC(HWND window, HDC dc);
+
+// ---- Surfaces of top-level windows (surfaces.cpp) ----
+
+void createSurface(Window& w);
+void resizeSurface(Window& w);
+void destroySurface(Window& w);
+void presentSurfaces();
+void presentWholeSurface(host::WindowId window);
+Window* windowOfHost(host::WindowId window);
+
+// ---- Regions of GDI handles (region_handles.cpp) ----
+
+Region regionOfHandle(HRGN region);
+void setRegionOfHandle(HRGN handle, const Region& region);
+
+} // namespace platform::user
