@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/host/headless/script.h"
-#include "platform/host/headless/windows1252.h"
+#include "platform/host/windows1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace platform::host;

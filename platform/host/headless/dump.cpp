@@ -9,7 +9,7 @@
 #include "platform/api/user.h"
 #include "platform/host/headless/menu_choice.h"
 #include "platform/host/headless/window_lookup.h"
-#include "platform/host/headless/windows1252.h"
+#include "platform/host/windows1252.h"
 
 namespace platform::host {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "platform/host/headless/script.h"
-#include "platform/host/headless/windows1252.h"
+#include "platform/host/windows1252.h"
 
 namespace platform::host {
 

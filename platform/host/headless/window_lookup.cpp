@@ -3,7 +3,7 @@
 
 #include "platform/api/look.h"
 #include "platform/api/user.h"
-#include "platform/host/headless/windows1252.h"
+#include "platform/host/windows1252.h"
 
 namespace platform::host {
 

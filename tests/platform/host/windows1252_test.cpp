@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/host/headless/windows1252.h"
+#include "platform/host/windows1252.h"
 
 using platform::host::utf8FromWindows1252;
 using platform::host::windows1252FromUtf8;

@@ -1,5 +1,5 @@
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F; those bytes are tabled here.
-#include "platform/host/headless/windows1252.h"
+#include "platform/host/windows1252.h"
 
 #include <array>
 #include <cstdint>
