@@ -8,6 +8,7 @@
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
 #include "platform/kernel/resource_table.h"
+#include "platform/kernel/system_icons.h"
 
 namespace {
 
@@ -98,9 +99,11 @@ HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
     return bitmapOfDib(info, dib.data + bitsOffset(info->bmiHeader), 32);
 }
 
-// An icon image is a DIB of twice the icon's height: the colour rows, then the 1-bit mask rows. The colour
-// part becomes a 32-bit bitmap and the mask a monochrome one, whose bits are what CreateIcon takes.
+// System icon names give the shared system icons, whatever the instance. An icon image is a DIB of twice the
+// icon's height: the colour rows, then the 1-bit mask rows. The colour part becomes a 32-bit bitmap and the
+// mask a monochrome one, whose bits are what CreateIcon takes.
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+    if (HICON shared = platform::kernel::systemIcon(name)) return shared;
     LoadedResource directory(name, RT_GROUP_ICON);
     const uint8_t* entry = bestIconEntry(directory.data, directory.size);
     if (!entry) return 0;

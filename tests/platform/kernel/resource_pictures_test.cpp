@@ -89,4 +89,34 @@ TEST_F(ResourcePicturesTest, LoadIconKeepsTheScreenWhereTransparent) {
     EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(507)), 0);
 }
 
+// The system icons are shared: every load gives the same handle, whatever the instance.
+TEST_F(ResourcePicturesTest, SystemIconsAreDrawnAndShared) {
+    struct Probe {
+        LPCSTR name;
+        int x, y;
+        COLORREF colour;
+    };
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP canvas = CreateBitmap(32, 32, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    for (Probe p :
+         {Probe{IDI_APPLICATION, 12, 5, RGB(0, 0, 128)}, Probe{IDI_HAND, 5, 16, RGB(255, 0, 0)},
+          Probe{IDI_QUESTION, 17, 7, RGB(0, 0, 255)}, Probe{IDI_EXCLAMATION, 13, 20, RGB(255, 255, 0)},
+          Probe{IDI_ASTERISK, 15, 5, RGB(0, 0, 255)}}) {
+        HICON icon = LoadIcon(0, p.name);
+        ASSERT_NE(icon, 0);
+        EXPECT_EQ(LoadIcon(1234, p.name), icon);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                SetPixel(dc, x, y, RGB(10, 20, 30));
+        ASSERT_TRUE(DrawIcon(dc, 0, 0, icon));
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(10, 20, 30)) << "transparent corner";
+        EXPECT_EQ(GetPixel(dc, p.x, p.y), p.colour) << reinterpret_cast<uintptr_t>(p.name);
+    }
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(32517)), 0);
+}
+
 } // namespace

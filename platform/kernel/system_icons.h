@@ -1,0 +1,11 @@
+// The system's icons, which LoadIcon gives for IDI_APPLICATION and the message-box icon names.
+#pragma once
+
+#include "platform/api/types.h"
+
+namespace platform::kernel {
+
+// The shared icon of a system icon name (made on first use, never to be destroyed), or 0 for other names.
+HICON systemIcon(LPCSTR name);
+
+} // namespace platform::kernel
