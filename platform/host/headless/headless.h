@@ -20,9 +20,8 @@ namespace platform::host {
 struct HeadlessOptions {
     SIZE screen{1024, 768};
     Script script;
-    // At the script's end: close the program as a user would (true), or only ask it to quit (tests that
-    // run a message loop until the script is used up).
-    bool closeAtEnd = true;
+    // At the script's end; empty: close the program as a user would.
+    ScriptEnd atEnd;
     // Where dump writes; standard output when empty.
     std::function<void(const std::string&)> output;
 };

@@ -10,8 +10,8 @@
 namespace platform::host {
 
 HeadlessDriver::HeadlessDriver(HeadlessOptions options)
-    : screen_(options.screen), runner_(screen_, clock_, *this, std::move(options.script), options.closeAtEnd,
-                                       std::move(options.output)) {}
+    : screen_(options.screen), runner_(screen_, clock_, *this, std::move(options.script),
+                                       std::move(options.atEnd), std::move(options.output)) {}
 
 WindowId HeadlessDriver::createWindow(const RECT& screenRect, const char* title) {
     return screen_.create(screenRect, title);

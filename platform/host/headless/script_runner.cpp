@@ -32,8 +32,8 @@ uint8_t modifierBitOf(UINT key) {
 } // namespace
 
 ScriptRunner::ScriptRunner(const VirtualScreen& screen, VirtualClock& clock, ScriptDesk& desk, Script script,
-                           bool closeAtEnd, std::function<void(const std::string&)> output)
-    : screen_(screen), clock_(clock), desk_(desk), script_(std::move(script)), closeAtEnd_(closeAtEnd),
+                           ScriptEnd atEnd, std::function<void(const std::string&)> output)
+    : screen_(screen), clock_(clock), desk_(desk), script_(std::move(script)), atEnd_(std::move(atEnd)),
       output_(std::move(output)) {}
 
 void ScriptRunner::append(const Script& script) {
@@ -252,9 +252,13 @@ bool ScriptRunner::drop(const ScriptLine& line, std::string& error) {
 // The program is closed as a user would: the active window is closed, the boxes that this brings up are
 // answered with Enter, and if the program still runs after that it is asked to quit.
 bool ScriptRunner::finish(Event& event) {
+    if (atEnd_) {
+        atEnd_();
+        return false;
+    }
     if (ending_ == Ending::Running) {
         WindowId active = screen_.keyboardWindow();
-        ending_ = closeAtEnd_ && active ? Ending::Closing : Ending::Quitting;
+        ending_ = active ? Ending::Closing : Ending::Quitting;
         if (ending_ == Ending::Closing) {
             firstBox_ = screen_.nextId();
             event = Event{};
@@ -272,7 +276,7 @@ bool ScriptRunner::finish(Event& event) {
         }
         ending_ = Ending::Quitting;
     }
-    if (closeAtEnd_ && ++quits_ > maxQuits) {
+    if (++quits_ > maxQuits) {
         std::fprintf(stderr, "%s: the program did not end after its script\n", script_.name.c_str());
         std::exit(EXIT_FAILURE);
     }

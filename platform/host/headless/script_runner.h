@@ -29,10 +29,15 @@ public:
     virtual bool writeShot(const std::string& path, std::string& error) = 0;
 };
 
+// What happens once the script is used up. Empty: the program is closed as a user would close it. Else
+// the function is called each time the program waits with nothing left to run (a test posts WM_QUIT there
+// to end its message loop and keep its windows).
+using ScriptEnd = std::function<void()>;
+
 class ScriptRunner {
 public:
     ScriptRunner(const VirtualScreen& screen, VirtualClock& clock, ScriptDesk& desk, Script script,
-                 bool closeAtEnd, std::function<void(const std::string&)> output);
+                 ScriptEnd atEnd, std::function<void(const std::string&)> output);
 
     // The driver's waitEvent: the next event for the program, or false when the clock moved to the timeout
     // (or a line gave the program work of its own) without an event.
@@ -65,7 +70,7 @@ private:
     ScriptDesk& desk_;
     Script script_;
     size_t position_ = 0;
-    bool closeAtEnd_;
+    ScriptEnd atEnd_;
     std::function<void(const std::string&)> output_;
     std::deque<Event> pending_;
     uint32_t waitLeft_ = 0;

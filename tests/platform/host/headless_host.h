@@ -18,7 +18,7 @@ public:
     explicit HeadlessHost(SIZE screen = SIZE{1024, 768}) {
         host::HeadlessOptions options;
         options.screen = screen;
-        options.closeAtEnd = false;
+        options.atEnd = [] { PostQuitMessage(0); };
         options.output = [this](const std::string& text) { dumps_.push_back(text); };
         auto driver = std::make_unique<host::HeadlessDriver>(std::move(options));
         driver_ = driver.get();
@@ -38,8 +38,8 @@ public:
         driver_->runner().append(*parsed);
     }
 
-    // Runs the message loop until the fed lines are used up (the host then asks the program to quit) and
-    // returns the exit code of the WM_QUIT that ended it.
+    // Runs the message loop until the fed lines are used up (the host then posts WM_QUIT; the windows stay)
+    // and returns the exit code of the WM_QUIT that ended it.
     int run() {
         MSG msg;
         while (GetMessage(&msg, 0, 0, 0)) {

@@ -47,28 +47,30 @@ struct RunnerTest : ::testing::Test {
     VirtualClock clock;
     FakeDesk desk;
     std::vector<std::string> output;
+    int ends = 0;
 
-    ScriptRunner runner(const std::string& text, bool closeAtEnd = false) {
+    // A runner that counts the ends of its script, or with closing, one that closes the program.
+    ScriptRunner runner(const std::string& text, bool closing = false) {
         std::string error;
         auto script = parseScript(text, "t.script", error);
         EXPECT_TRUE(script) << error;
-        return ScriptRunner(screen, clock, desk, script ? *script : Script{}, closeAtEnd,
+        ScriptEnd atEnd;
+        if (!closing) atEnd = [this] { ++ends; };
+        return ScriptRunner(screen, clock, desk, script ? *script : Script{}, std::move(atEnd),
                             [this](const std::string& s) { output.push_back(s); });
     }
 
-    // Every event up to the first Quit, the waits that gave none written as "-".
-    static std::vector<std::string> events(ScriptRunner& r, uint32_t timeout = forever) {
+    // Every event up to the script's end, the waits that gave none written as "-".
+    std::vector<std::string> events(ScriptRunner& r, uint32_t timeout = forever) {
         std::vector<std::string> seen;
+        int before = ends;
         for (int guard = 0; guard < 200; ++guard) {
             Event e;
-            if (!r.next(e, timeout)) {
-                seen.push_back("-");
-                continue;
-            }
-            if (e.kind == EventKind::Quit) return seen;
-            seen.push_back(describe(e));
+            bool got = r.next(e, timeout);
+            if (ends > before) return seen;
+            seen.push_back(got ? describe(e) : "-");
         }
-        ADD_FAILURE() << "no Quit";
+        ADD_FAILURE() << "the script does not end";
         return seen;
     }
 
@@ -145,7 +147,7 @@ TEST_F(RunnerTest, EventsGoToTheWindowUnderThePointerOrWithTheKeyboard) {
     auto r = runner("click 20 20\nkey Enter\ndrop 120 5 a.txt /tmp/b.txt\nclick 190 90");
     std::vector<WindowId> windows;
     std::vector<std::string> files;
-    for (Event e; r.next(e, forever) && e.kind != EventKind::Quit;) {
+    for (Event e; r.next(e, forever);) {
         windows.push_back(e.window);
         if (e.kind == EventKind::DropFiles) files = e.files;
     }
@@ -169,8 +171,9 @@ TEST_F(RunnerTest, WaitsMoveTheClockByAtMostEachTimeout) {
     EXPECT_TRUE(r.next(e, 100));
     EXPECT_FALSE(r.next(e, forever));
     EXPECT_EQ(clock.now(), 1250u);
-    EXPECT_TRUE(r.next(e, forever));
-    EXPECT_EQ(e.kind, EventKind::Quit);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(r.next(e, forever));
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(RunnerTest, DumpsShotsAndMenusRunWhenTheProgramWaits) {
