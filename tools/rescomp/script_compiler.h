@@ -1,6 +1,19 @@
 // Compiles a resource script into the binary resources the program carries: dialogs, menus, accelerator
 // tables, string tables, bitmaps and icons (from XPM pictures). Errors are reported with their file and
 // line; a script with errors gives no resources.
+//
+// The script keeps to the classic syntax (BEGIN/END or braces, // and /* */ comments, keywords in any
+// case, texts in UTF-8 with the C escapes and "" for a quote, numbers with | + - and the WS_, DS_, BS_,
+// ES_, SS_, LBS_, CBS_, SBS_ and VK_ names):
+//
+//   NAME DIALOG x, y, cx, cy   [STYLE s] [CAPTION "t"] [FONT points, "face"] [MENU name] [CLASS "c"]
+//        BEGIN  CONTROL "text", id, class, style, x, y, cx, cy   (or LTEXT, EDITTEXT, PUSHBUTTON ...)  END
+//   NAME MENU BEGIN  MENUITEM "text", id [GRAYED ...] | MENUITEM SEPARATOR | POPUP "text" BEGIN ... END  END
+//   NAME ACCELERATORS BEGIN  "c" | "^c" | key, id [, VIRTKEY] [, CONTROL] [, ALT] [, SHIFT] ...  END
+//   STRINGTABLE BEGIN  id, "text"  END
+//   NAME BITMAP "picture.xpm"      NAME ICON "picture.xpm" (None pixels are transparent)
+//
+// NAME is a number from 1 to 65535 or a name. No preprocessor: ids are written as numbers.
 #pragma once
 
 #include <functional>
