@@ -12,11 +12,6 @@ namespace regexp {
 
 namespace {
 
-// `c` is never the NUL, which ends the member list.
-bool isMember(const char* members, char c) {
-    return std::strchr(members, c) != nullptr;
-}
-
 // Whether the text at `at` begins with `literal`, whose length it then gives. A NUL in the text differs from
 // every character of the literal, so the text is never read past its end.
 bool startsWithLiteral(const char* at, const char* literal, size_t& length) {
@@ -35,29 +30,42 @@ const char* findLiteralStart(const char* from, const char* end, const char* lite
     return findPair(from, end, literal[0], literal[1]);
 }
 
-bool isRepeat(unsigned char code) {
-    return code == NodeZeroOrMore || code == NodeOneOrMore;
+// `c` is never the NUL, which ends the member list.
+bool isMember(const char* members, char c) {
+    return std::strchr(members, c) != nullptr;
 }
 
-// Whether the node after a repeat can match at `position`, judged by the one character it would consume
-// first; running it where this says no would fail at once. A literal's first character is the lookahead that
-// spares the attempt; the one-character nodes are judged the same way.
-bool mayContinueAt(const unsigned char* next, const char* position) {
-    if (!next) return true;
+// How running the node after a repeat at `position` begins, judged by the character it would consume first:
+// -1 if it fails at once there (a literal's first character is the lookahead that spares the attempt), 1 if
+// it is a one-character node that matches there, so that running goes on behind it, and 0 if only running
+// it tells.
+int lookaheadAt(const unsigned char* next, const char* position) {
+    if (!next) return 0;
+    bool matches;
     switch (next[0]) {
     case NodeLiteral: {
-        char lookahead = operandText(next)[0];
-        return lookahead == 0 || *position == lookahead;
+        const char* literal = operandText(next);
+        if (literal[0] == '\0') return 0;
+        if (*position != literal[0]) return -1;
+        return literal[1] == '\0' ? 1 : 0;
     }
     case NodeAnyChar:
-        return *position != '\0';
+        matches = *position != '\0';
+        break;
     case NodeInSet:
-        return *position != '\0' && isMember(operandText(next), *position);
+        matches = *position != '\0' && isMember(operandText(next), *position);
+        break;
     case NodeNotInSet:
-        return *position != '\0' && !isMember(operandText(next), *position);
+        matches = *position != '\0' && !isMember(operandText(next), *position);
+        break;
     default:
-        return true;
+        return 0;
     }
+    return matches ? 1 : -1;
+}
+
+bool isRepeat(unsigned char code) {
+    return code == NodeZeroOrMore || code == NodeOneOrMore;
 }
 
 } // namespace
@@ -96,8 +104,7 @@ bool RegexpMatcher::match() {
     StartFilter filter(regexp.program);
     for (const char* start = text;; ++start) {
         if (filter.active()) {
-            while (*start && !filter.canStartWith(*start))
-                ++start;
+            start = filter.nextStart(start);
             if (*start == '\0') return false;
         }
         bool matched = filter.decidesEntryNode() ? attempt(start, nextNode(entry), start + 1)
@@ -248,9 +255,11 @@ bool RegexpMatcher::seekSubRun(BacktrackFrame& frame, const unsigned char*& node
         size_t minimum = code == NodeOneOrMore ? 1 : 0;
         for (; frame.count >= minimum; --frame.count) {
             const char* position = frame.position + frame.count;
-            if (mayContinueAt(next, position) && !failures.hasFailed(next, position)) {
-                node = next;
-                input = position;
+            int consumed = lookaheadAt(next, position);
+            if (consumed >= 0 && !failures.hasFailed(next, position)) {
+                // The sub-run is still that of `next` at `position`, for the failure memo.
+                node = consumed ? nextNode(next) : next;
+                input = position + consumed;
                 return true;
             }
             if (frame.count == 0) break;

@@ -40,7 +40,7 @@ bool StartFilter::collect(const unsigned char* node) {
             return true;
         case NodeLiteral:
             if (operandText(node)[0] == '\0') return false;
-            add(static_cast<unsigned char>(operandText(node)[0]));
+            stops[static_cast<unsigned char>(operandText(node)[0])] = true;
             return true;
         case NodeZeroOrMore:
         case NodeOneOrMore: {
@@ -72,19 +72,17 @@ bool StartFilter::collect(const unsigned char* node) {
 }
 
 void StartFilter::addMembers(const char* members, bool complement) {
-    uint64_t listed[4] = {};
-    for (; *members; ++members) {
-        auto byte = static_cast<unsigned char>(*members);
-        listed[byte / 64] |= uint64_t(1) << (byte % 64);
+    if (!complement) {
+        for (; *members; ++members)
+            stops[static_cast<unsigned char>(*members)] = true;
+        return;
     }
-    if (complement) {
-        // Every byte but the NUL and the members.
-        for (uint64_t& word : listed)
-            word = ~word;
-        listed[0] &= ~uint64_t(1);
-    }
-    for (int i = 0; i < 4; ++i)
-        starts[i] |= listed[i];
+    // Every byte but the members; the NUL is a stop anyway.
+    bool listed[256] = {};
+    for (; *members; ++members)
+        listed[static_cast<unsigned char>(*members)] = true;
+    for (int c = 1; c < 256; ++c)
+        stops[c] = stops[c] || !listed[c];
 }
 
 } // namespace regexp

@@ -4,8 +4,6 @@
 // no filter and every position is tried.
 #pragma once
 
-#include <cstdint>
-
 namespace regexp {
 
 class StartFilter {
@@ -16,19 +14,20 @@ public:
     // True when the program begins with one node that consumes one character of the filter's bytes: a
     // position the filter lets through has then already matched that node.
     bool decidesEntryNode() const { return decidesEntry; }
-    // Only meaningful when active; the NUL never begins a match then.
-    bool canStartWith(char c) const {
-        auto byte = static_cast<unsigned char>(c);
-        return starts[byte / 64] >> (byte % 64) & 1;
+    // Only meaningful when active: the first position from `from` on whose byte can begin a match, or the
+    // terminating NUL (which never begins one then).
+    const char* nextStart(const char* from) const {
+        while (!stops[static_cast<unsigned char>(*from)])
+            ++from;
+        return from;
     }
 
 private:
     bool collect(const unsigned char* node);
     void addMembers(const char* members, bool complement);
 
-    void add(unsigned char byte) { starts[byte / 64] |= uint64_t(1) << (byte % 64); }
-
-    uint64_t starts[4] = {};
+    // The bytes that can begin a match, and the NUL, where every scan stops.
+    bool stops[256] = {true};
     bool usable = false;
     bool decidesEntry = false;
     int budget;
