@@ -54,6 +54,12 @@ void Canvas::touched(const Box& box) {
     surface_->coverText(r);
 }
 
+void Canvas::marked(const Box& box) {
+    if (!surface_) return;
+    Box visible = box.intersect(clipBounds_);
+    if (!visible.isEmpty()) surface_->markDirty(rectOf(visible));
+}
+
 void Canvas::drewText(const Box& box, std::string text) {
     if (!surface_) return;
     Box visible = box.intersect(clipBounds_);

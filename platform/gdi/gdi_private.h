@@ -254,6 +254,8 @@ public:
     }
     // Something was drawn over the box: the surface presents it again and text under it is gone.
     void touched(const Box& box);
+    // The box is to be presented again; the text under it stays on record (a line that belongs to it).
+    void marked(const Box& box);
     // Text was drawn into the box: it is recorded as a visible run.
     void drewText(const Box& box, std::string text);
 
@@ -395,6 +397,8 @@ struct TextPaint {
     Pixel background = 0;
     bool opaque = false; // fill the text's box with the background first
 };
+// Fills the band (an underline) inside area as part of the text it belongs to.
+void fillTextBand(Canvas& canvas, const Box& area, const Box& band, Pixel color);
 // Sum of the advances of the characters, in device pixels.
 int textWidth(RealizedFont& font, const char* text, int count);
 // Draws the characters with the top-left corner of their box at (left, top), surface coordinates, inside

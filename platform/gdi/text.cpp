@@ -53,14 +53,6 @@ void copyCells(Canvas& canvas, const Box& area, const std::vector<int>& starts,
     });
 }
 
-void fillBand(Canvas& canvas, const Box& area, int left, int right, int top, Band band, Pixel color) {
-    Box line{left, top + band.top, right, top + band.top + band.height};
-    canvas.forEachClipped(line.intersect(area), [&](const Box& part) {
-        for (int y = part.top; y < part.bottom; ++y)
-            std::fill(canvas.surface().row(y) + part.left, canvas.surface().row(y) + part.right, color);
-    });
-}
-
 DeviceContext* textDC(HDC handle, LPCSTR text, int count) {
     DeviceContext* dc = findDC(handle);
     return dc && count >= 0 && (text || count == 0) ? dc : nullptr;
@@ -119,6 +111,14 @@ BOOL outputText(DeviceContext& dc, int x, int y, const Box* limit, LPCSTR text, 
 
 } // namespace
 
+void fillTextBand(Canvas& canvas, const Box& area, const Box& band, Pixel color) {
+    canvas.forEachClipped(band.intersect(area), [&](const Box& part) {
+        for (int y = part.top; y < part.bottom; ++y)
+            std::fill(canvas.surface().row(y) + part.left, canvas.surface().row(y) + part.right, color);
+    });
+    canvas.marked(band.intersect(area));
+}
+
 int textWidth(RealizedFont& font, const char* text, int count) {
     int64_t width = 0;
     for (int i = 0; i < count; ++i)
@@ -164,8 +164,9 @@ Box paintText(Canvas& canvas, RealizedFont& font, int left, int top, const char*
         for (size_t i = 0; i < starts.size(); ++i)
             blendInk(canvas, area, glyphOf(i), starts[i], top, paint.foreground, nullptr);
     }
-    if (tm.tmUnderlined) fillBand(canvas, area, box.left, box.right, top, font.underline(), paint.foreground);
-    if (tm.tmStruckOut) fillBand(canvas, area, box.left, box.right, top, font.strikeOut(), paint.foreground);
+    auto band = [&](Band b) { return Box{box.left, top + b.top, box.right, top + b.top + b.height}; };
+    if (tm.tmUnderlined) fillTextBand(canvas, area, band(font.underline()), paint.foreground);
+    if (tm.tmStruckOut) fillTextBand(canvas, area, band(font.strikeOut()), paint.foreground);
     canvas.drewText(area, std::string(text, static_cast<size_t>(count)));
     return box;
 }

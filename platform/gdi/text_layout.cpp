@@ -256,11 +256,9 @@ int DrawText(HDC handle, LPCSTR text, int count, LPRECT rect, UINT format) {
             int before = layOutTabs(font, line.text.data(), line.mnemonic, tabs, 0, nullptr);
             int width = font.advance(static_cast<BYTE>(line.text[static_cast<size_t>(line.mnemonic)]));
             Band band = font.underline();
-            fillBox(
-                canvas,
-                Box{sx + before, sy + band.top, sx + before + width, sy + band.top + band.height}.intersect(
-                    limit),
-                paint.foreground, 0xF0);
+            fillTextBand(canvas, limit,
+                         Box{sx + before, sy + band.top, sx + before + width, sy + band.top + band.height},
+                         paint.foreground);
         }
         top += lineHeight;
     }
