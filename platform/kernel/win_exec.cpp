@@ -51,10 +51,15 @@ void onChildExit(int signal, siginfo_t* info, void* context) {
     }
 }
 
+// When SIGCHLD is ignored the system reaps every child itself, and the handler stays out of the way.
 void installReaper() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    struct sigaction current {};
+    if (sigaction(SIGCHLD, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+        current.sa_handler == SIG_IGN)
+        return;
     struct sigaction action {};
     action.sa_sigaction = onChildExit;
     action.sa_flags = SA_SIGINFO | SA_RESTART | SA_NOCLDSTOP;
