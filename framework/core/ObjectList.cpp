@@ -105,6 +105,6 @@ void ObjectList::Iterator::removeCurrent() {
     if (node_ != &list_.sentinel_) node_->removed = 1;
 }
 
-void ObjectList::Iterator::replaceCurrent(void* element) {
-    if (node_ != &list_.sentinel_) node_->element = element;
+void** ObjectList::Iterator::currentEntry() {
+    return node_ != &list_.sentinel_ ? &node_->element : nullptr;
 }

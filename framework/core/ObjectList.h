@@ -46,8 +46,8 @@ public:
         void* next();
         // Removes the entry the iterator stands on.
         void removeCurrent();
-        // Puts another element in the current entry's place.
-        void replaceCurrent(void* element);
+        // The current entry's element slot, through which a caller may put another element in its place.
+        void** currentEntry();
 
     private:
         void leave();

@@ -1,0 +1,89 @@
+#include "framework/core/Application.h"
+
+#include "framework/core/ResourceName.h"
+#include "framework/core/SimpleList.h"
+#include "framework/core/String.h"
+#include "framework/core/WinMap.h"
+#include "framework/core/Window.h"
+#include "framework/core/debugOutput.h"
+#include "platform/api/gdi.h"
+#include "platform/api/kernel.h"
+#include "platform/api/look.h"
+#include "platform/api/user.h"
+
+Application* application = nullptr;
+HWND activeDialogWindow = 0;
+HWND mdiClientWindow = 0;
+HBRUSH sharedControlBrush = 0;
+ScreenMetrics screenMetrics{};
+
+Application::Application(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,
+                         uint16_t showCommand)
+    : instance(instance), previousInstance(previousInstance), classNames(new SimpleList),
+      showCommand(showCommand), commandLine(commandLine), winMap(new WinMap) {
+    debugOutput("WinMap is %lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(winMap)));
+    activeDialogWindow = 0;
+    mdiClientWindow = 0;
+    HWND desktop = GetDesktopWindow();
+    HDC dc = GetDC(desktop);
+    screenMetrics = ScreenMetrics{static_cast<int16_t>(GetDeviceCaps(dc, HORZRES)),
+                                  static_cast<int16_t>(GetDeviceCaps(dc, VERTRES)),
+                                  static_cast<int16_t>(GetDeviceCaps(dc, LOGPIXELSX)),
+                                  static_cast<int16_t>(GetDeviceCaps(dc, LOGPIXELSY)),
+                                  static_cast<int16_t>(GetDeviceCaps(dc, HORZSIZE)),
+                                  static_cast<int16_t>(GetDeviceCaps(dc, VERTSIZE))};
+    ReleaseDC(desktop, dc);
+}
+
+Application::~Application() {
+    if (classNames) {
+        while (auto* name = static_cast<String*>(classNames->popFront())) {
+            UnregisterClass(name->text(), instance);
+            delete name;
+        }
+        delete classNames;
+    }
+    if (sharedControlBrush) {
+        DeleteObject(sharedControlBrush);
+        sharedControlBrush = 0;
+    }
+    delete winMap;
+}
+
+HINSTANCE Application::instanceHandle() {
+    return application ? application->instance : 0;
+}
+
+uint16_t Application::run() {
+    MSG msg{};
+    while (GetMessage(&msg, 0, 0, 0) && msg.message != WM_QUIT) {
+        if (accelerators && mainWindow && activeDialogWindow == 0 &&
+            TranslateAccelerator(mainWindow->handle, accelerators, &msg))
+            continue;
+        if (mdiClientWindow && TranslateMDISysAccel(mdiClientWindow, &msg)) continue;
+        if (activeDialogWindow && IsWindow(activeDialogWindow) && IsDialogMessage(activeDialogWindow, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    exitCode = msg.wParam;
+    return exitCode;
+}
+
+void Application::quit() {
+    PostQuitMessage(0);
+}
+
+int Application::loadAccelerators(const ResourceName& name) {
+    HACCEL table = 0;
+    if (name.moduleFileName) {
+        HINSTANCE library = LoadLibrary(name.moduleFileName);
+        if (library < 32) return 0;
+        table = LoadAccelerators(library, name.value());
+        FreeLibrary(library);
+    } else {
+        table = LoadAccelerators(name.instance ? name.instance : instance, name.value());
+    }
+    accelerators = table;
+    return table ? 1 : 0;
+}
