@@ -9,10 +9,12 @@ TEST(CharClass, Windows1252LettersDigitsAndSigns) {
         int byte;
         bool alpha, alnum, upper, lower;
     } cases[] = {
-        {'A', true, true, true, false},  {'z', true, true, false, true},  {'5', false, true, false, false},
-        {' ', false, false, false, false}, {'_', false, false, false, false}, {0xC4, true, true, true, false},
-        {0xE9, true, true, false, true}, {0xD7, false, false, false, false}, {0xF7, false, false, false, false},
-        {0x8A, true, true, true, false}, {0x9A, true, true, false, true}, {0xDF, true, true, false, true},
+        {'A', true, true, true, false},     {'z', true, true, false, true},
+        {'5', false, true, false, false},   {' ', false, false, false, false},
+        {'_', false, false, false, false},  {0xC4, true, true, true, false},
+        {0xE9, true, true, false, true},    {0xD7, false, false, false, false},
+        {0xF7, false, false, false, false}, {0x8A, true, true, true, false},
+        {0x9A, true, true, false, true},    {0xDF, true, true, false, true},
         {0xA9, false, false, false, false}, {0x80, false, false, false, false},
     };
     for (const auto& c : cases) {
