@@ -6,10 +6,6 @@
 
 namespace regexp {
 
-BacktrackStack::~BacktrackStack() {
-    if (frames != inlineFrames) releaseMemory(frames);
-}
-
 bool BacktrackStack::grow() {
     size_t grown = capacity * 2;
     auto* larger = static_cast<BacktrackFrame*>(allocateMemory(grown * sizeof(BacktrackFrame)));

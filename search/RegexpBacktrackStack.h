@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "search/RegexpMemory.h"
+
 namespace regexp {
 
 struct BacktrackFrame {
@@ -16,7 +18,9 @@ struct BacktrackFrame {
 class BacktrackStack {
 public:
     BacktrackStack() = default;
-    ~BacktrackStack();
+    ~BacktrackStack() {
+        if (frames != inlineFrames) releaseMemory(frames);
+    }
     BacktrackStack(const BacktrackStack&) = delete;
     BacktrackStack& operator=(const BacktrackStack&) = delete;
 

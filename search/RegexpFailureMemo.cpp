@@ -31,10 +31,6 @@ size_t programLength(const unsigned char* program) {
 
 } // namespace
 
-FailureMemo::~FailureMemo() {
-    if (bits != inlineBits) releaseMemory(bits);
-}
-
 bool FailureMemo::setUp() {
     programSize = programLength(program);
     positionCount = std::strlen(text) + 1;

@@ -7,12 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "search/RegexpMemory.h"
+
 namespace regexp {
 
 class FailureMemo {
 public:
     FailureMemo(const unsigned char* program, const char* text) : program(program), text(text) {}
-    ~FailureMemo();
+    ~FailureMemo() {
+        if (bits && bits != inlineBits) releaseMemory(bits);
+    }
     FailureMemo(const FailureMemo&) = delete;
     FailureMemo& operator=(const FailureMemo&) = delete;
 

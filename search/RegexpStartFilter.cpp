@@ -40,7 +40,7 @@ bool StartFilter::collect(const unsigned char* node) {
             return true;
         case NodeLiteral:
             if (operandText(node)[0] == '\0') return false;
-            stops[static_cast<unsigned char>(operandText(node)[0])] = true;
+            addStop(static_cast<unsigned char>(operandText(node)[0]));
             return true;
         case NodeZeroOrMore:
         case NodeOneOrMore: {
@@ -72,17 +72,14 @@ bool StartFilter::collect(const unsigned char* node) {
 }
 
 void StartFilter::addMembers(const char* members, bool complement) {
-    if (!complement) {
-        for (; *members; ++members)
-            stops[static_cast<unsigned char>(*members)] = true;
-        return;
+    uint64_t listed[4] = {};
+    for (; *members; ++members) {
+        auto byte = static_cast<unsigned char>(*members);
+        listed[byte / 64] |= uint64_t(1) << (byte % 64);
     }
-    // Every byte but the members; the NUL is a stop anyway.
-    bool listed[256] = {};
-    for (; *members; ++members)
-        listed[static_cast<unsigned char>(*members)] = true;
-    for (int c = 1; c < 256; ++c)
-        stops[c] = stops[c] || !listed[c];
+    // The complement is every byte but the members; the NUL is a stop anyway.
+    for (int i = 0; i < 4; ++i)
+        stops[i] |= complement ? ~listed[i] : listed[i];
 }
 
 } // namespace regexp

@@ -4,6 +4,8 @@
 // no filter and every position is tried.
 #pragma once
 
+#include <cstdint>
+
 namespace regexp {
 
 class StartFilter {
@@ -17,7 +19,7 @@ public:
     // Only meaningful when active: the first position from `from` on whose byte can begin a match, or the
     // terminating NUL (which never begins one then).
     const char* nextStart(const char* from) const {
-        while (!stops[static_cast<unsigned char>(*from)])
+        while (!isStop(static_cast<unsigned char>(*from)))
             ++from;
         return from;
     }
@@ -26,8 +28,11 @@ private:
     bool collect(const unsigned char* node);
     void addMembers(const char* members, bool complement);
 
+    bool isStop(unsigned char byte) const { return stops[byte / 64] >> (byte % 64) & 1; }
+    void addStop(unsigned char byte) { stops[byte / 64] |= uint64_t(1) << (byte % 64); }
+
     // The bytes that can begin a match, and the NUL, where every scan stops.
-    bool stops[256] = {true};
+    uint64_t stops[4] = {1, 0, 0, 0};
     bool usable = false;
     bool decidesEntry = false;
     int budget;
