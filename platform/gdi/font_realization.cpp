@@ -238,9 +238,16 @@ Glyph RealizedFont::render(BYTE c) {
                          ? (((row[x >> 3] >> (7 - (x & 7))) & 1) ? 255 : 0)
                          : row[x];
     }
-    glyph.inCell = glyph.width == 0 || glyph.height == 0 ||
-                   (glyph.left >= 0 && glyph.top >= 0 && glyph.left + glyph.width <= advance(c) &&
-                    glyph.top + glyph.height <= metrics_.tmHeight);
+    int cellWidth = advance(c);
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x) {
+            int cx = glyph.left + x;
+            int cy = glyph.top + y;
+            uint8_t a = glyph.coverage[static_cast<size_t>(y) * static_cast<size_t>(glyph.width) +
+                                       static_cast<size_t>(x)];
+            if (a && (cx < 0 || cy < 0 || cx >= cellWidth || cy >= metrics_.tmHeight))
+                glyph.overhang.push_back(InkPixel{cx, cy, a});
+        }
     return glyph;
 }
 

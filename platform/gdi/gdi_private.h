@@ -200,7 +200,11 @@ DeviceContext* findDC(HDC dc);
 // ---- Coordinates (mapping.cpp) ----
 // Device coordinates are held well inside the int range so that later arithmetic cannot overflow.
 constexpr int kCoordinateLimit = 1 << 24;
-int clampCoordinate(int64_t value);
+inline int clampCoordinate(int64_t value) {
+    return static_cast<int>(value < -kCoordinateLimit  ? -kCoordinateLimit
+                            : value > kCoordinateLimit ? kCoordinateLimit
+                                                       : value);
+}
 POINT toPoint(int x, int y);
 int deviceX(const DCState& state, int x);
 int deviceY(const DCState& state, int y);
@@ -310,6 +314,13 @@ std::optional<FaceFile> fallbackFace();
 // One face per installed family, or each style of one family; sorted by family.
 std::vector<FaceFile> installedFaces(const char* family);
 
+// A pixel of ink outside its character's cell, relative to the cell's top-left corner.
+struct InkPixel {
+    int x = 0;
+    int y = 0;
+    uint8_t coverage = 0;
+};
+
 // The ink of one character relative to the top-left corner of its cell, with 8-bit coverage.
 struct Glyph {
     int left = 0;
@@ -317,7 +328,7 @@ struct Glyph {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> coverage;
-    bool inCell = true; // the ink lies wholly inside the cell (advance x tmHeight)
+    std::vector<InkPixel> overhang; // the ink that lies outside the cell (advance x tmHeight)
 };
 
 // A horizontal band of the cell: the underline or the strike-out line.
@@ -332,6 +343,7 @@ struct CellSet {
     Pixel background = 0;
     bool mono = false;
     std::array<std::vector<Pixel>, 256> cells;
+    std::array<const Pixel*, 256> ready{}; // the cells built, for a quick look-up
     std::bitset<256> built;
 };
 
@@ -348,7 +360,11 @@ public:
     const TEXTMETRIC& metrics() const { return metrics_; }
     const std::string& faceName() const { return faceName_; }
     int advance(BYTE c);
+    // The one advance of a fixed-pitch font, 0 for a proportional one.
+    int fixedAdvance() const { return fixedPitch_ ? fixedAdvance_ : 0; }
     const Glyph& glyph(BYTE c);
+    // Whether the glyph of c, once rendered, has ink outside its cell.
+    bool overhangs(BYTE c) const { return overhanging_[c]; }
     Band underline() const { return underline_; }
     Band strikeOut() const { return strikeOut_; }
     // The few colour pairs used last keep their cells.
@@ -369,6 +385,7 @@ private:
     int fixedAdvance_ = 0;
     std::array<int, 256> advances_{};
     std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+    std::bitset<256> overhanging_;
     std::vector<std::unique_ptr<CellSet>> cellSets_;
     Band underline_;
     Band strikeOut_;

@@ -15,7 +15,10 @@ constexpr size_t kCellSets = 8;
 
 const Glyph& RealizedFont::glyph(BYTE c) {
     std::unique_ptr<Glyph>& g = glyphs_[c];
-    if (!g) g = std::make_unique<Glyph>(render(c));
+    if (!g) {
+        g = std::make_unique<Glyph>(render(c));
+        overhanging_[c] = !g->overhang.empty();
+    }
     return *g;
 }
 
@@ -37,6 +40,7 @@ CellSet& RealizedFont::cellSet(Pixel foreground, Pixel background, bool mono) {
 }
 
 const Pixel* RealizedFont::cell(CellSet& set, BYTE c) {
+    if (const Pixel* ready = set.ready[c]) return ready;
     std::vector<Pixel>& cell = set.cells[c];
     if (!set.built[c]) {
         set.built[c] = true;
@@ -52,7 +56,8 @@ const Pixel* RealizedFont::cell(CellSet& set, BYTE c) {
                 p = blendPixel(set.foreground, p, a, set.mono);
             }
     }
-    return cell.empty() ? nullptr : cell.data();
+    set.ready[c] = cell.empty() ? nullptr : cell.data();
+    return set.ready[c];
 }
 
 } // namespace platform::gdi

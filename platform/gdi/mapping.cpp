@@ -76,10 +76,6 @@ DCState* stateOf(HDC dc) {
 
 } // namespace
 
-int clampCoordinate(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, -kCoordinateLimit, kCoordinateLimit));
-}
-
 POINT toPoint(int x, int y) {
     return POINT{static_cast<int16_t>(std::clamp(x, -32768, 32767)),
                  static_cast<int16_t>(std::clamp(y, -32768, 32767))};

@@ -11,8 +11,7 @@ namespace platform::gdi {
 
 namespace {
 
-void blendInk(Canvas& canvas, const Box& area, const Glyph& glyph, int cellLeft, int cellTop, Pixel ink,
-              const Box* skip) {
+void blendInk(Canvas& canvas, const Box& area, const Glyph& glyph, int cellLeft, int cellTop, Pixel ink) {
     Box inkBox{cellLeft + glyph.left, cellTop + glyph.top, cellLeft + glyph.left + glyph.width,
                cellTop + glyph.top + glyph.height};
     bool mono = canvas.mono();
@@ -21,9 +20,7 @@ void blendInk(Canvas& canvas, const Box& area, const Glyph& glyph, int cellLeft,
             Pixel* row = canvas.surface().row(y);
             const uint8_t* coverage = glyph.coverage.data() +
                                       static_cast<size_t>(y - inkBox.top) * static_cast<size_t>(glyph.width);
-            bool rowInSkip = skip && y >= skip->top && y < skip->bottom;
             for (int x = part.left; x < part.right; ++x) {
-                if (rowInSkip && x >= skip->left && x < skip->right) continue;
                 uint8_t a = coverage[x - inkBox.left];
                 if (a) row[x] = blendPixel(ink, row[x], a, mono);
             }
@@ -31,24 +28,76 @@ void blendInk(Canvas& canvas, const Box& area, const Glyph& glyph, int cellLeft,
     });
 }
 
-// Copies the ready-made cells of the run into each clipped part, row by row.
+// Copies whole cells of one row; a width known when compiling lets the copy be a few wide moves, which
+// keeps a page of fixed-pitch text close to the cost of filling it.
+template <int Width>
+void copyWholeCells(Pixel* row, const int* starts, const Pixel* const* cells, size_t first, size_t last,
+                    size_t cellRow) {
+    for (size_t i = first; i < last; ++i)
+        if (cells[i]) std::memcpy(row + starts[i], cells[i] + cellRow * Width, Width * sizeof(Pixel));
+}
+
+void copyWholeCellsOfAnyWidth(Pixel* row, const int* starts, const int* widths, const Pixel* const* cells,
+                              size_t first, size_t last, size_t cellRow) {
+    for (size_t i = first; i < last; ++i)
+        if (cells[i])
+            std::memcpy(row + starts[i], cells[i] + cellRow * static_cast<size_t>(widths[i]),
+                        static_cast<size_t>(widths[i]) * sizeof(Pixel));
+}
+
+using WholeCellCopy = void (*)(Pixel*, const int*, const Pixel* const*, size_t, size_t, size_t);
+
+WholeCellCopy fixedWidthCopy(int width) {
+    switch (width) {
+    case 6:
+        return copyWholeCells<6>;
+    case 7:
+        return copyWholeCells<7>;
+    case 8:
+        return copyWholeCells<8>;
+    case 9:
+        return copyWholeCells<9>;
+    case 10:
+        return copyWholeCells<10>;
+    case 12:
+        return copyWholeCells<12>;
+    case 16:
+        return copyWholeCells<16>;
+    default:
+        return nullptr;
+    }
+}
+
+// Copies the ready-made cells of the run into each clipped part, row by row: the cells wholly inside the
+// part at once, the one or two cut by its edges pixel by pixel.
 void copyCells(Canvas& canvas, const Box& area, const std::vector<int>& starts,
                const std::vector<int>& widths, const std::vector<const Pixel*>& cells, int top) {
+    bool uniform = std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.front(); });
+    WholeCellCopy fixed = uniform && !widths.empty() ? fixedWidthCopy(widths.front()) : nullptr;
+    auto copyPart = [&](Pixel* row, size_t i, int left, int right, size_t cellRow) {
+        int x0 = std::max(starts[i], left);
+        int x1 = std::min(starts[i] + widths[i], right);
+        if (!cells[i] || x0 >= x1) return;
+        const Pixel* from = cells[i] + cellRow * static_cast<size_t>(widths[i]) + (x0 - starts[i]);
+        std::memcpy(row + x0, from, static_cast<size_t>(x1 - x0) * sizeof(Pixel));
+    };
     canvas.forEachClipped(area, [&](const Box& part) {
-        auto first = std::upper_bound(starts.begin(), starts.end(), part.left) - starts.begin() - 1;
-        size_t begin = static_cast<size_t>(std::max<ptrdiff_t>(first, 0));
+        // [whole, wholeEnd): the characters wholly inside the part.
+        size_t whole =
+            static_cast<size_t>(std::lower_bound(starts.begin(), starts.end(), part.left) - starts.begin());
+        size_t wholeEnd = whole;
+        while (wholeEnd < starts.size() && starts[wholeEnd] + widths[wholeEnd] <= part.right)
+            ++wholeEnd;
         for (int y = part.top; y < part.bottom; ++y) {
             Pixel* row = canvas.surface().row(y);
             size_t cellRow = static_cast<size_t>(y - top);
-            for (size_t i = begin; i < starts.size() && starts[i] < part.right; ++i) {
-                if (!cells[i]) continue;
-                int x0 = std::max(starts[i], part.left);
-                int x1 = std::min(starts[i] + widths[i], part.right);
-                const Pixel* from = cells[i] + cellRow * static_cast<size_t>(widths[i]) + (x0 - starts[i]);
-                Pixel* to = row + x0;
-                for (int n = x1 - x0; n > 0; --n)
-                    *to++ = *from++;
-            }
+            if (whole > 0) copyPart(row, whole - 1, part.left, part.right, cellRow);
+            if (fixed)
+                fixed(row, starts.data(), cells.data(), whole, wholeEnd, cellRow);
+            else
+                copyWholeCellsOfAnyWidth(row, starts.data(), widths.data(), cells.data(), whole, wholeEnd,
+                                         cellRow);
+            if (wholeEnd < starts.size()) copyPart(row, wholeEnd, part.left, part.right, cellRow);
         }
     });
 }
@@ -120,6 +169,7 @@ void fillTextBand(Canvas& canvas, const Box& area, const Box& band, Pixel color)
 }
 
 int textWidth(RealizedFont& font, const char* text, int count) {
+    if (int fixed = font.fixedAdvance()) return clampCoordinate(int64_t{fixed} * count);
     int64_t width = 0;
     for (int i = 0; i < count; ++i)
         width += font.advance(static_cast<BYTE>(text[i]));
@@ -132,10 +182,11 @@ Box paintText(Canvas& canvas, RealizedFont& font, int left, int top, const char*
     std::vector<int> starts(static_cast<size_t>(count));
     std::vector<int> widths(static_cast<size_t>(count));
     int x = left;
+    int fixed = advances ? 0 : font.fixedAdvance();
     for (int i = 0; i < count; ++i) {
         size_t k = static_cast<size_t>(i);
         starts[k] = x;
-        widths[k] = advances ? advances[i] : font.advance(static_cast<BYTE>(text[i]));
+        widths[k] = fixed ? fixed : advances ? advances[i] : font.advance(static_cast<BYTE>(text[i]));
         x = clampCoordinate(int64_t{x} + widths[k]);
     }
     Box box{left, top, x, top + tm.tmHeight};
@@ -150,9 +201,16 @@ Box paintText(Canvas& canvas, RealizedFont& font, int left, int top, const char*
             cells[i] = font.cell(set, static_cast<BYTE>(text[i]));
         copyCells(canvas, area, starts, widths, cells, top);
         for (size_t i = 0; i < cells.size(); ++i) {
-            if (glyphOf(i).inCell) continue;
-            Box own{starts[i], top, starts[i] + widths[i], top + tm.tmHeight};
-            blendInk(canvas, area, glyphOf(i), starts[i], top, paint.foreground, &own);
+            if (!font.overhangs(static_cast<BYTE>(text[i]))) continue; // cell() rendered the glyph
+            for (const InkPixel& p : glyphOf(i).overhang) {
+                int x = starts[i] + p.x;
+                int y = top + p.y;
+                if (x < area.left || x >= area.right || y < area.top || y >= area.bottom ||
+                    !canvas.contains(x, y))
+                    continue;
+                Pixel& under = canvas.surface().row(y)[x];
+                under = blendPixel(paint.foreground, under, p.coverage, canvas.mono());
+            }
         }
     } else {
         if (paint.opaque)
@@ -162,7 +220,7 @@ Box paintText(Canvas& canvas, RealizedFont& font, int left, int top, const char*
                               paint.background);
             });
         for (size_t i = 0; i < starts.size(); ++i)
-            blendInk(canvas, area, glyphOf(i), starts[i], top, paint.foreground, nullptr);
+            blendInk(canvas, area, glyphOf(i), starts[i], top, paint.foreground);
     }
     auto band = [&](Band b) { return Box{box.left, top + b.top, box.right, top + b.top + b.height}; };
     if (tm.tmUnderlined) fillTextBand(canvas, area, band(font.underline()), paint.foreground);
