@@ -110,10 +110,10 @@ std::optional<FaceFile> query(const char* family, bool bold, bool italic, bool e
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return std::nullopt;
-    std::optional<FaceFile> face;
-    if (!exact || hasFamily(match, family)) face = faceOf(match, exact ? family : nullptr);
+    bool wanted = !exact || hasFamily(match, family);
+    FaceFile face = wanted ? faceOf(match, exact ? family : nullptr) : FaceFile{};
     FcPatternDestroy(match);
-    if (face && face->path.empty()) face.reset();
+    if (face.path.empty()) return std::nullopt;
     return face;
 }
 
