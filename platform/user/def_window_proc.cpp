@@ -94,7 +94,7 @@ LRESULT setCursor(Window& w, LPARAM lParam) {
     if (hit == HTERROR) {
         if (mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN ||
             mouseMessage == WM_MBUTTONDOWN)
-            MessageBeep(0);
+            beep();
         SetCursor(LoadCursor(0, IDC_ARROW));
         return TRUE;
     }

@@ -44,7 +44,7 @@ HWND usableOwned(HWND window) {
 
 // A window that may not take input points the user at the window that may.
 void redirectToModal(Window& w) {
-    MessageBeep(0);
+    beep();
     if (HWND modal = usableOwned(w.handle)) activateWindow(modal, ActivationSource::Program);
 }
 

@@ -140,6 +140,10 @@ host::Driver* hostDriver() {
     return host::hasDriver() ? &host::driver() : nullptr;
 }
 
+void beep() {
+    if (host::Driver* host = hostDriver()) host->beep();
+}
+
 DWORD currentTime() {
     host::Driver* host = hostDriver();
     return host ? host->now() : steadyMilliseconds();

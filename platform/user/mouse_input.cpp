@@ -128,7 +128,7 @@ bool cookMouseEvent(const host::Event& e, MSG& message) {
     if (!s.capture && !acceptsInput(*w)) {
         SetCursor(LoadCursor(0, IDC_ARROW));
         if (down) {
-            MessageBeep(0);
+            beep();
             Window* top = topLevelOf(*w);
             if (HWND modal = top ? enabledOwnedOf(top->handle) : 0)
                 activateWindow(modal, ActivationSource::Program);
@@ -160,6 +160,8 @@ bool cookMouseEvent(const host::Event& e, MSG& message) {
         if (!findWindow(target)) return false;
     }
     WPARAM flags = mouseKeyFlags();
+    if (e.modifiers & host::ShiftDown) flags |= MK_SHIFT;
+    if (e.modifiers & host::CtrlDown) flags |= MK_CONTROL;
     if (down) flags |= kButtonFlags[button];
     if (e.kind == K::MouseUp) flags &= ~kButtonFlags[button];
     if (hit == HTCLIENT) {

@@ -174,6 +174,8 @@ DWORD currentTime();
 void traceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The host when one is installed.
 host::Driver* hostDriver();
+// The warning sound of input that no window may take.
+void beep();
 
 // ---- Host events and input (host_events.cpp, mouse_input.cpp, keyboard_input.cpp) ----
 
