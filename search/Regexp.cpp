@@ -25,8 +25,9 @@ int matchRegexp(Regexp* regexp, const char* text, bool atLineStart) {
     return regexp::RegexpMatcher(*regexp, text, atLineStart).match() ? 1 : 0;
 }
 
-// FIXME: the box belongs to the main window and goes through the framework's message service once both
-// exist; until then it has no owner.
+// FIXME: the box is to be shown through showMessage, owned by the application's main window. Either links
+// the whole window framework into the engine, which the platform cannot satisfy yet, so until then the box
+// goes to MessageBox without an owner.
 void reportRegexpError(const char* message) {
     MessageBox(0, message, "Rova Varuer: Regular Expression Error", MB_ICONINFORMATION | MB_OK);
 }

@@ -1,7 +1,7 @@
 // The (node, input position) pairs from which running the program has already failed during one match call.
 // Without back-references, whether the rest of the program matches from a pair never depends on how the pair
-// was reached, so the matcher runs from each pair at most once and its work stays polynomial in the length
-// of the text. Most texts fail only a few times, so the table is set up only once failures go on.
+// was reached. Most texts fail only a few times, so the table is set up only once failures go on; from then
+// on the matcher runs from each pair at most once, and its work stays polynomial in the length of the text.
 #pragma once
 
 #include <cstddef>

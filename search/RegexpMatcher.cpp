@@ -136,7 +136,7 @@ bool RegexpMatcher::attempt(const char* start, const unsigned char* node, const 
     for (;;) {
         if (!node) {
             reportRegexpError("corrupted pointers");
-            if (aborted || !backtrack(node)) return false;
+            if (!backtrack(node)) return false;
             continue;
         }
         const unsigned char* next = nextNode(node);

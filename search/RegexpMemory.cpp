@@ -1,16 +1,16 @@
 #include "search/RegexpMemory.h"
 
-#include <cstdlib>
+#include "framework/core/Heap.h"
 
 namespace regexp {
 
-// FIXME: the standard allocator stands in for the framework heap until heapAllocate and heapFree exist.
+// The block and the matcher's frames hold pointers, so they take the heap's object alignment.
 void* allocateMemory(size_t size) {
-    return std::calloc(1, size);
+    return heapAllocateAligned(size);
 }
 
 void releaseMemory(void* block) {
-    std::free(block);
+    heapFreeAligned(block);
 }
 
 } // namespace regexp

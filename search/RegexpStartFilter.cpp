@@ -1,7 +1,5 @@
 #include "search/RegexpStartFilter.h"
 
-#include <cstring>
-
 #include "search/RegexpProgram.h"
 
 namespace regexp {
@@ -20,7 +18,8 @@ bool isOneCharNode(unsigned char code) {
 StartFilter::StartFilter(const unsigned char* program) : budget(nodeBudget) {
     const unsigned char* entry = entryNode(program);
     usable = collect(entry);
-    decidesEntry = usable && (entry[0] == NodeAnyChar || entry[0] == NodeInSet || entry[0] == NodeNotInSet);
+    // A literal entry is left to the first-character hint.
+    decidesEntry = usable && isOneCharNode(entry[0]) && entry[0] != NodeLiteral;
 }
 
 // Adds the bytes that can be consumed first by a match running from `node`. Returns false if such a run can
