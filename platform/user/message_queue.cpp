@@ -204,15 +204,15 @@ void WaitMessage() {
 }
 
 LRESULT DispatchMessage(const MSG* message) {
-    if (!message || !message->hwnd) return 0;
-    Window* w = findWindow(message->hwnd);
-    if (!w) return 0;
+    if (!message) return 0;
     if (message->message == WM_TIMER && message->lParam) {
         // Only the callback of a timer that still runs is called: lParam of a posted message is not trusted.
         if (!isTimerCallback(message->hwnd, message->wParam, message->lParam)) return 0;
         reinterpret_cast<TIMERPROC>(message->lParam)(message->hwnd, WM_TIMER, message->wParam, currentTime());
         return 0;
     }
+    Window* w = findWindow(message->hwnd);
+    if (!w) return 0;
     return deliver(w->procedure, message->hwnd, message->message, message->wParam, message->lParam);
 }
 
