@@ -36,7 +36,8 @@ size_t dibStride(int width, int bitCount) {
 }
 
 // available: the bytes readable from the header on, or kUnknownSize when the caller vouches for them.
-std::optional<DibFormat> parseDib(const void* data, size_t available, UINT usage) {
+// Without withColors only the header is read (a header given apart from its colour table).
+std::optional<DibFormat> parseDib(const void* data, size_t available, UINT usage, bool withColors = true) {
     if (!data || available < kHeaderSize || usage != DIB_RGB_COLORS) return std::nullopt;
     BITMAPINFOHEADER h;
     std::memcpy(&h, data, kHeaderSize);
@@ -58,6 +59,7 @@ std::optional<DibFormat> parseDib(const void* data, size_t available, UINT usage
     f.bitCount = h.biBitCount;
     f.stride = dibStride(f.width, f.bitCount);
     f.headerBytes = h.biSize + colorCount * sizeof(RGBQUAD);
+    if (!withColors) return f;
     if (f.headerBytes > available) return std::nullopt;
     const auto* table = static_cast<const uint8_t*>(data) + h.biSize;
     for (size_t i = 0; i < colorCount && h.biBitCount <= 8; ++i) {
@@ -156,7 +158,7 @@ using namespace platform::gdi;
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage) {
     if (!header || (dc != 0 && !findDC(dc))) return 0;
-    std::optional<DibFormat> shape = parseDib(header, kHeaderSize, DIB_RGB_COLORS);
+    std::optional<DibFormat> shape = parseDib(header, kHeaderSize, DIB_RGB_COLORS, false);
     if (!shape) return 0;
     std::unique_ptr<BitmapObject> bitmap =
         makeBitmap(shape->width, shape->height, compatibleBitmapIsMono(dc) ? 1 : 32);
@@ -193,7 +195,7 @@ int GetDIBits(HDC, HBITMAP handle, UINT startScan, UINT scanLines, void* bits, B
         return s.height;
     }
     if (h.biBitCount != 1 && h.biBitCount != 24 && h.biBitCount != 32) return 0;
-    std::optional<DibFormat> f = parseDib(&h, kHeaderSize, DIB_RGB_COLORS);
+    std::optional<DibFormat> f = parseDib(&h, kHeaderSize, DIB_RGB_COLORS, false);
     if (!f) return 0;
     if (h.biBitCount == 1) {
         info->bmiColors[0] = RGBQUAD{0, 0, 0, 0};
