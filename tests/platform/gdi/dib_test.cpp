@@ -145,11 +145,11 @@ TEST(Dib, SetDIBitsToDeviceCountsSourceRowsFromTheBottom) {
 TEST(Dib, MalformedPackedDibsGiveNoBitmap) {
     std::vector<uint8_t> good = packedDib(kPicture, 8, {kRed, kWhite, kBlue, kBlack}, false);
     auto header = [&](auto change) {
-        std::vector<uint8_t> bad = good;
         BITMAPINFOHEADER h;
-        std::memcpy(&h, bad.data(), sizeof h);
+        std::memcpy(&h, good.data(), sizeof h);
         change(h);
-        std::memcpy(bad.data(), &h, sizeof h);
+        std::vector<uint8_t> bad(reinterpret_cast<const uint8_t*>(&h), reinterpret_cast<const uint8_t*>(&h + 1));
+        bad.insert(bad.end(), good.begin() + sizeof h, good.end());
         return bad;
     };
     std::vector<std::vector<uint8_t>> cases = {
