@@ -62,4 +62,12 @@ std::string HeadlessDriver::dump() const {
     return dumpScreen(screen_, clock_.now());
 }
 
+std::optional<POINT> HeadlessDriver::pointOf(const Target& target, std::string& error) {
+    return targetPoint(target, error);
+}
+
+bool HeadlessDriver::chooseMenu(const std::vector<std::string>& path, std::string& error) {
+    return chooseMenuItem(path, error);
+}
+
 } // namespace platform::host

@@ -2,6 +2,7 @@
 #include "platform/host/headless/menu_choice.h"
 
 #include "platform/api/user.h"
+#include "platform/host/headless/menu_calls.h"
 #include "platform/host/headless/window_lookup.h"
 
 namespace platform::host {
@@ -53,7 +54,7 @@ std::string shownMenuText(const std::string& text) {
 
 bool chooseMenuItem(const std::vector<std::string>& path, std::string& error) {
     HWND window = GetActiveWindow();
-    HMENU menu = window ? GetMenu(window) : 0;
+    HMENU menu = window && menusAvailable() ? GetMenu(window) : 0;
     if (!menu || (GetWindowLong(window, GWL_STYLE) & WS_CHILD)) {
         error = "the active window has no menu bar";
         return false;

@@ -15,10 +15,14 @@ namespace platform::testing {
 
 class HeadlessHost {
 public:
-    explicit HeadlessHost(SIZE screen = SIZE{1024, 768}) {
+    // What the host does once the fed lines are used up: post WM_QUIT and leave the windows as they are, or
+    // close the program as the script driver closes the real program.
+    enum class End { Quit, CloseProgram };
+
+    explicit HeadlessHost(SIZE screen = SIZE{1024, 768}, End end = End::Quit) {
         host::HeadlessOptions options;
         options.screen = screen;
-        options.atEnd = [] { PostQuitMessage(0); };
+        if (end == End::Quit) options.atEnd = [] { PostQuitMessage(0); };
         options.output = [this](const std::string& text) { dumps_.push_back(text); };
         auto driver = std::make_unique<host::HeadlessDriver>(std::move(options));
         driver_ = driver.get();
@@ -38,8 +42,8 @@ public:
         driver_->runner().append(*parsed);
     }
 
-    // Runs the message loop until the fed lines are used up (the host then posts WM_QUIT; the windows stay)
-    // and returns the exit code of the WM_QUIT that ended it.
+    // Runs the message loop until the fed lines are used up and the host ends the loop as chosen, and
+    // returns the exit code of the WM_QUIT that ended it.
     int run() {
         MSG msg;
         while (GetMessage(&msg, 0, 0, 0)) {
