@@ -33,7 +33,7 @@ size_t programLength(const unsigned char* program) {
 
 bool FailureMemo::setUp() {
     programSize = programLength(program);
-    positionCount = std::strlen(text) + 1;
+    size_t positionCount = std::strlen(text) + 1;
     size_t words = (programSize * positionCount + 63) / 64;
     if (words <= std::size(inlineBits)) {
         bits = inlineBits;

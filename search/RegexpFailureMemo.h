@@ -34,7 +34,6 @@ private:
     const unsigned char* program;
     const char* text;
     size_t programSize = 0;
-    size_t positionCount = 0;
     uint64_t* bits = nullptr;
     int unrecordedFailures = 0;
     // Room for the usual case of a short pattern on a line of the viewer, so that it needs no allocation.
