@@ -148,7 +148,8 @@ TEST(Dib, MalformedPackedDibsGiveNoBitmap) {
         BITMAPINFOHEADER h;
         std::memcpy(&h, good.data(), sizeof h);
         change(h);
-        std::vector<uint8_t> bad(reinterpret_cast<const uint8_t*>(&h), reinterpret_cast<const uint8_t*>(&h + 1));
+        std::vector<uint8_t> bad(reinterpret_cast<const uint8_t*>(&h),
+                                 reinterpret_cast<const uint8_t*>(&h + 1));
         bad.insert(bad.end(), good.begin() + sizeof h, good.end());
         return bad;
     };

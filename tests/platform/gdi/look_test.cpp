@@ -1,0 +1,133 @@
+// The look table and the mapping of logical coordinates: Windows 3.1 colours and metrics, the screen's
+// capabilities, and the mapping modes as drawing sees them.
+#include "tests/platform/gdi/gdi_fixture.h"
+
+using gdi_test::MemoryCanvas;
+using gdi_test::rows;
+
+namespace {
+
+TEST(Look, ColoursAndMetricsOfTheDefaultScheme) {
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(192, 192, 192));
+    EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), RGB(128, 128, 128));
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
+    EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), RGB(0, 0, 128));
+    EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), RGB(0, 0, 128));
+    EXPECT_EQ(GetSysColor(COLOR_COUNT), 0u);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024); // no host: the default virtual screen
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 17);
+    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
+    EXPECT_EQ(GetSystemMetrics(SM_CMETRICS), 0);
+    MemoryCanvas c(1, 1);
+    EXPECT_EQ(GetDeviceCaps(c.dc(), LOGPIXELSY), 96);
+    EXPECT_EQ(GetDeviceCaps(c.dc(), HORZRES), 1024);
+    EXPECT_EQ(GetDeviceCaps(c.dc(), HORZSIZE), 271);
+    EXPECT_EQ(GetDeviceCaps(c.dc(), VERTSIZE), 203);
+}
+
+TEST(Look, SystemColourBrushesFollowChangedColours) {
+    HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    EXPECT_EQ(face, GetSysColorBrush(COLOR_BTNFACE));
+    EXPECT_TRUE(DeleteObject(face));
+    EXPECT_TRUE(IsGDIObject(face)); // owned by the system: still there
+    const int index = COLOR_BTNFACE;
+    const COLORREF teal = RGB(0, 128, 128);
+    SetSysColors(1, &index, &teal);
+    LOGBRUSH log{};
+    GetObject(face, sizeof log, &log);
+    EXPECT_EQ(log.lbColor, teal);
+    const COLORREF grey = RGB(192, 192, 192);
+    SetSysColors(1, &index, &grey);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), grey);
+}
+
+TEST(Mapping, WindowOriginMovesTheDrawing) {
+    MemoryCanvas c(4, 3);
+    SetWindowOrg(c.dc(), 10, 20);
+    SetPixel(c.dc(), 11, 21, RGB(0, 0, 0));
+    POINT p{11, 21};
+    LPtoDP(c.dc(), &p, 1);
+    EXPECT_EQ(p.x, 1);
+    EXPECT_EQ(p.y, 1);
+    DPtoLP(c.dc(), &p, 1);
+    EXPECT_EQ(p.x, 11);
+    SetWindowOrg(c.dc(), 0, 0);
+    EXPECT_EQ(c.picture(), rows("....", ".#..", "...."));
+}
+
+TEST(Mapping, AnisotropicScalesAndTextModeIgnoresExtents) {
+    MemoryCanvas c(8, 4);
+    EXPECT_EQ(SetWindowExt(c.dc(), 2, 2), MAKELONG(1, 1)); // MM_TEXT keeps 1:1
+    EXPECT_EQ(GetWindowExt(c.dc()), MAKELONG(1, 1));
+    EXPECT_EQ(SetMapMode(c.dc(), MM_ANISOTROPIC), MM_TEXT);
+    SetWindowExt(c.dc(), 1, 1);
+    SetViewportExt(c.dc(), 2, 2);
+    SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
+    PatBlt(c.dc(), 1, 0, 2, 1, PATCOPY);
+    SetMapMode(c.dc(), MM_TEXT);
+    EXPECT_EQ(c.picture(), rows("..####..", "..####..", "........", "........"));
+    SetMapMode(c.dc(), MM_LOMETRIC); // y grows upwards: 0.1 mm units
+    POINT p{100, -100};
+    LPtoDP(c.dc(), &p, 1);
+    EXPECT_EQ(p.x, 38); // 10 mm at 96 dots per inch
+    EXPECT_EQ(p.y, 38);
+}
+
+// The raised bevel of the tool buttons, drawn as the framework draws it, lands on the pixels it names: light
+// on the top row and left column inside the border, shadow on the two rows and columns at the far sides.
+// Because every line stops short of its end point, the light row reaches the far column and the inner
+// shadow stops one pixel below the light row.
+TEST(Mapping, BevelLinesLandWhereTheButtonsExpectThem) {
+    MemoryCanvas c(24, 22, RGB(192, 192, 192));
+    SelectObject(c.dc(), GetStockObject(NULL_BRUSH));
+    Rectangle(c.dc(), 0, 0, 24, 22);
+    int L = 1, T = 1, R = 23, B = 21;
+    HPEN light = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    HPEN shadow = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    HGDIOBJ old = SelectObject(c.dc(), light);
+    MoveTo(c.dc(), R - 1, T);
+    LineTo(c.dc(), L, T);
+    LineTo(c.dc(), L, B);
+    SelectObject(c.dc(), shadow);
+    MoveTo(c.dc(), L + 1, B - 1);
+    LineTo(c.dc(), R - 1, B - 1);
+    LineTo(c.dc(), R - 1, T);
+    MoveTo(c.dc(), L + 1, B - 2);
+    LineTo(c.dc(), R - 2, B - 2);
+    LineTo(c.dc(), R - 2, T + 1);
+    SelectObject(c.dc(), old);
+    DeleteObject(light);
+    DeleteObject(shadow);
+    EXPECT_EQ(c.at(1, 1), RGB(255, 255, 255));
+    EXPECT_EQ(c.at(21, 1), RGB(255, 255, 255));
+    EXPECT_EQ(c.at(22, 1), RGB(255, 255, 255));
+    EXPECT_EQ(c.at(22, 2), RGB(128, 128, 128));
+    EXPECT_EQ(c.at(1, 20), RGB(255, 255, 255));
+    EXPECT_EQ(c.at(2, 20), RGB(128, 128, 128));
+    EXPECT_EQ(c.at(22, 20), RGB(128, 128, 128));
+    EXPECT_EQ(c.at(21, 19), RGB(128, 128, 128));
+    EXPECT_EQ(c.at(21, 3), RGB(128, 128, 128));
+    EXPECT_EQ(c.at(21, 2), RGB(192, 192, 192));
+    EXPECT_EQ(c.at(2, 2), RGB(192, 192, 192));
+    EXPECT_EQ(c.at(23, 21), RGB(0, 0, 0));
+    EXPECT_EQ(c.countOf(RGB(255, 255, 255)), 21 + 20);
+}
+
+TEST(MonoBitmaps, ColoursBecomeTheNearerOfBlackAndWhite) {
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP mono = CreateBitmap(3, 1, 1, 1, nullptr);
+    HGDIOBJ old = SelectObject(dc, mono);
+    EXPECT_EQ(SetPixel(dc, 0, 0, RGB(192, 192, 192)), RGB(255, 255, 255));
+    EXPECT_EQ(SetPixel(dc, 1, 0, RGB(120, 120, 120)), RGB(0, 0, 0));
+    EXPECT_EQ(GetNearestColor(dc, RGB(200, 10, 250)), RGB(255, 255, 255));
+    uint8_t bits[2] = {};
+    EXPECT_EQ(GetBitmapBits(mono, sizeof bits, bits), 2);
+    EXPECT_EQ(bits[0] >> 5, 0b100);
+    SelectObject(dc, old);
+    DeleteObject(mono);
+    DeleteDC(dc);
+}
+
+} // namespace
