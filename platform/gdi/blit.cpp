@@ -12,13 +12,6 @@ namespace {
 
 constexpr uint8_t kSrcCopy = 0xCC;
 
-bool usesPattern(uint8_t rop) {
-    return ((rop >> 4) & 0x0F) != (rop & 0x0F);
-}
-bool usesSource(uint8_t rop) {
-    return ((rop >> 2) & 0x33) != (rop & 0x33);
-}
-
 bool inside(const RECT& inner, const Box& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;

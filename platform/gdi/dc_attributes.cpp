@@ -6,13 +6,8 @@ using namespace platform::gdi;
 
 namespace {
 
-DCState* stateOf(HDC dc) {
-    DeviceContext* d = findDC(dc);
-    return d ? &d->state : nullptr;
-}
-
 template <class T, class V> T exchange(HDC dc, T DCState::*field, V value, T failure) {
-    DCState* s = stateOf(dc);
+    DCState* s = findState(dc);
     if (!s) return failure;
     T old = s->*field;
     s->*field = static_cast<T>(value);
@@ -20,7 +15,7 @@ template <class T, class V> T exchange(HDC dc, T DCState::*field, V value, T fai
 }
 
 template <class T> T read(HDC dc, T DCState::*field, T failure) {
-    DCState* s = stateOf(dc);
+    DCState* s = findState(dc);
     return s ? s->*field : failure;
 }
 
@@ -70,7 +65,7 @@ COLORREF GetNearestColor(HDC handle, COLORREF color) {
 }
 
 DWORD SetBrushOrg(HDC dc, int x, int y) {
-    DCState* s = stateOf(dc);
+    DCState* s = findState(dc);
     if (!s) return 0;
     DWORD old = MAKELONG(static_cast<WORD>(s->brushOrg.x), static_cast<WORD>(s->brushOrg.y));
     s->brushOrg = toPoint(x, y);
@@ -78,6 +73,6 @@ DWORD SetBrushOrg(HDC dc, int x, int y) {
 }
 
 DWORD GetBrushOrg(HDC dc) {
-    DCState* s = stateOf(dc);
+    DCState* s = findState(dc);
     return s ? MAKELONG(static_cast<WORD>(s->brushOrg.x), static_cast<WORD>(s->brushOrg.y)) : 0;
 }

@@ -57,6 +57,11 @@ DeviceContext* findDC(HDC dc) {
     return find<DeviceContext>(dc);
 }
 
+DCState* findState(HDC dc) {
+    DeviceContext* d = findDC(dc);
+    return d ? &d->state : nullptr;
+}
+
 } // namespace platform::gdi
 
 using namespace platform::gdi;

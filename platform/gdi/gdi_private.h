@@ -196,6 +196,7 @@ bool compatibleBitmapIsMono(HDC dc);
 // A DC with the default attributes and stock selections.
 std::unique_ptr<DeviceContext> newDeviceContext(DCKind kind);
 DeviceContext* findDC(HDC dc);
+DCState* findState(HDC dc);
 
 // ---- Coordinates (mapping.cpp) ----
 // Device coordinates are held well inside the int range so that later arithmetic cannot overflow.
@@ -276,6 +277,14 @@ private:
 // A ternary raster operation: the result byte of a ROP3 code (bits 16-23).
 inline uint8_t ropIndex(DWORD rop) {
     return static_cast<uint8_t>((rop >> 16) & 0xFF);
+}
+constexpr uint8_t kPatCopy = 0xF0;
+// Whether the result depends on the pattern (0xF0) or on the source (0xCC) at all.
+inline bool usesPattern(uint8_t rop) {
+    return ((rop >> 4) & 0x0F) != (rop & 0x0F);
+}
+inline bool usesSource(uint8_t rop) {
+    return ((rop >> 2) & 0x33) != (rop & 0x33);
 }
 // The ternary operation that applies a binary mode (R2_) with the pen or brush as pattern.
 uint8_t ropOfMode(int rop2);

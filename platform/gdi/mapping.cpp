@@ -69,9 +69,41 @@ void makeIsotropic(DCState& s) {
     }
 }
 
-DCState* stateOf(HDC dc) {
-    DeviceContext* d = findDC(dc);
-    return d ? &d->state : nullptr;
+DWORD getOrigin(HDC dc, POINT DCState::*field) {
+    DCState* s = findState(dc);
+    return s ? packPoint((s->*field).x, (s->*field).y) : 0;
+}
+
+DWORD setOrigin(HDC dc, POINT DCState::*field, int x, int y) {
+    DCState* s = findState(dc);
+    if (!s) return 0;
+    DWORD old = getOrigin(dc, field);
+    s->*field = toPoint(x, y);
+    return old;
+}
+
+DWORD offsetOrigin(HDC dc, POINT DCState::*field, int dx, int dy) {
+    DCState* s = findState(dc);
+    if (!s) return 0;
+    return setOrigin(dc, field, clampCoordinate(int64_t{(s->*field).x} + dx),
+                     clampCoordinate(int64_t{(s->*field).y} + dy));
+}
+
+DWORD getExtent(HDC dc, SIZE DCState::*field) {
+    DCState* s = findState(dc);
+    return s ? packPoint((s->*field).cx, (s->*field).cy) : 0;
+}
+
+// Extents change only in the two modes that let them; a zero extent is refused.
+DWORD setExtent(HDC dc, SIZE DCState::*field, int cx, int cy) {
+    DCState* s = findState(dc);
+    if (!s) return 0;
+    DWORD old = getExtent(dc, field);
+    if (!extentsAdjustable(s->mapMode) || cx == 0 || cy == 0) return old;
+    s->*field = SIZE{static_cast<int16_t>(std::clamp(cx, -32768, 32767)),
+                     static_cast<int16_t>(std::clamp(cy, -32768, 32767))};
+    makeIsotropic(*s);
+    return old;
 }
 
 } // namespace
@@ -138,7 +170,7 @@ int logicalHeight(const DCState& s, int height) {
 using namespace platform::gdi;
 
 int SetMapMode(HDC dc, int mode) {
-    DCState* s = stateOf(dc);
+    DCState* s = findState(dc);
     if (!s || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
     int old = s->mapMode;
     s->mapMode = mode;
@@ -156,83 +188,43 @@ int SetMapMode(HDC dc, int mode) {
 }
 
 int GetMapMode(HDC dc) {
-    DCState* s = stateOf(dc);
+    DCState* s = findState(dc);
     return s ? s->mapMode : 0;
 }
 
 DWORD SetWindowOrg(HDC dc, int x, int y) {
-    DCState* s = stateOf(dc);
-    if (!s) return 0;
-    DWORD old = packPoint(s->windowOrg.x, s->windowOrg.y);
-    s->windowOrg = toPoint(x, y);
-    return old;
+    return setOrigin(dc, &DCState::windowOrg, x, y);
 }
-
 DWORD GetWindowOrg(HDC dc) {
-    DCState* s = stateOf(dc);
-    return s ? packPoint(s->windowOrg.x, s->windowOrg.y) : 0;
+    return getOrigin(dc, &DCState::windowOrg);
 }
-
 DWORD OffsetWindowOrg(HDC dc, int dx, int dy) {
-    DCState* s = stateOf(dc);
-    if (!s) return 0;
-    return SetWindowOrg(dc, s->windowOrg.x + dx, s->windowOrg.y + dy);
+    return offsetOrigin(dc, &DCState::windowOrg, dx, dy);
 }
-
 DWORD SetViewportOrg(HDC dc, int x, int y) {
-    DCState* s = stateOf(dc);
-    if (!s) return 0;
-    DWORD old = packPoint(s->viewportOrg.x, s->viewportOrg.y);
-    s->viewportOrg = toPoint(x, y);
-    return old;
+    return setOrigin(dc, &DCState::viewportOrg, x, y);
 }
-
 DWORD GetViewportOrg(HDC dc) {
-    DCState* s = stateOf(dc);
-    return s ? packPoint(s->viewportOrg.x, s->viewportOrg.y) : 0;
+    return getOrigin(dc, &DCState::viewportOrg);
 }
-
 DWORD OffsetViewportOrg(HDC dc, int dx, int dy) {
-    DCState* s = stateOf(dc);
-    if (!s) return 0;
-    return SetViewportOrg(dc, s->viewportOrg.x + dx, s->viewportOrg.y + dy);
+    return offsetOrigin(dc, &DCState::viewportOrg, dx, dy);
 }
-
-// Extents change only in the two modes that let them; a zero extent is refused.
 DWORD SetWindowExt(HDC dc, int cx, int cy) {
-    DCState* s = stateOf(dc);
-    if (!s) return 0;
-    DWORD old = packPoint(s->windowExt.cx, s->windowExt.cy);
-    if (!extentsAdjustable(s->mapMode) || cx == 0 || cy == 0) return old;
-    s->windowExt = SIZE{static_cast<int16_t>(std::clamp(cx, -32768, 32767)),
-                        static_cast<int16_t>(std::clamp(cy, -32768, 32767))};
-    makeIsotropic(*s);
-    return old;
+    return setExtent(dc, &DCState::windowExt, cx, cy);
 }
-
 DWORD GetWindowExt(HDC dc) {
-    DCState* s = stateOf(dc);
-    return s ? packPoint(s->windowExt.cx, s->windowExt.cy) : 0;
+    return getExtent(dc, &DCState::windowExt);
 }
-
 DWORD SetViewportExt(HDC dc, int cx, int cy) {
-    DCState* s = stateOf(dc);
-    if (!s) return 0;
-    DWORD old = packPoint(s->viewportExt.cx, s->viewportExt.cy);
-    if (!extentsAdjustable(s->mapMode) || cx == 0 || cy == 0) return old;
-    s->viewportExt = SIZE{static_cast<int16_t>(std::clamp(cx, -32768, 32767)),
-                          static_cast<int16_t>(std::clamp(cy, -32768, 32767))};
-    makeIsotropic(*s);
-    return old;
+    return setExtent(dc, &DCState::viewportExt, cx, cy);
 }
-
 DWORD GetViewportExt(HDC dc) {
-    DCState* s = stateOf(dc);
-    return s ? packPoint(s->viewportExt.cx, s->viewportExt.cy) : 0;
+    return getExtent(dc, &DCState::viewportExt);
 }
 
 BOOL DPtoLP(HDC dc, LPPOINT points, int count) {
-    DCState* s = stateOf(dc);
+    DCState* s = findState(dc);
     if (!s || (!points && count > 0)) return FALSE;
     for (int i = 0; i < count; ++i)
         points[i] =
@@ -241,7 +233,7 @@ BOOL DPtoLP(HDC dc, LPPOINT points, int count) {
 }
 
 BOOL LPtoDP(HDC dc, LPPOINT points, int count) {
-    DCState* s = stateOf(dc);
+    DCState* s = findState(dc);
     if (!s || (!points && count > 0)) return FALSE;
     for (int i = 0; i < count; ++i)
         points[i] = toPoint(deviceX(*s, points[i].x), deviceY(*s, points[i].y));

@@ -8,7 +8,6 @@ namespace platform::gdi {
 
 namespace {
 
-constexpr uint8_t kPatCopy = 0xF0;
 constexpr uint8_t kBlack = 0x00;
 constexpr uint8_t kWhite = 0xFF;
 constexpr uint8_t kInvert = 0x55;

@@ -8,18 +8,10 @@ namespace platform::gdi {
 
 namespace {
 
-constexpr uint8_t kPatCopy = 0xF0;
 constexpr uint8_t kPatInvert = 0x5A;
 
 Box surfaceBox(const DeviceContext& dc, const Canvas& canvas, int l, int t, int r, int b, bool normalize) {
     return canvas.fromDevice(deviceBox(dc.state, l, t, r, b, normalize));
-}
-
-bool usesPattern(uint8_t rop) {
-    return ((rop >> 4) & 0x0F) != (rop & 0x0F);
-}
-bool usesSource(uint8_t rop) {
-    return ((rop >> 2) & 0x33) != (rop & 0x33);
 }
 
 // The four sides of a frame of the given thickness, drawn without overlapping at the corners.

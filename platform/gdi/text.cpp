@@ -248,7 +248,7 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, LPCRECT rect, LPCSTR tex
         limitBox = deviceBox(dc->state, rect->left, rect->top, rect->right, rect->bottom, false);
         if (options & ETO_OPAQUE) {
             Canvas canvas(*dc);
-            fillBox(canvas, canvas.fromDevice(limitBox), canvas.pixelOf(dc->state.bkColor), 0xF0);
+            fillBox(canvas, canvas.fromDevice(limitBox), canvas.pixelOf(dc->state.bkColor), kPatCopy);
         }
         if (options & ETO_CLIPPED) limit = &limitBox;
     }

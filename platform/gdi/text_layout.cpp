@@ -67,7 +67,7 @@ void paintTabbed(Canvas& canvas, RealizedFont& font, int left, int top, const ch
     int width = layOutTabs(font, text, count, tabs, origin, &segments);
     if (paint.opaque) {
         Box box{left, top, left + width, top + font.metrics().tmHeight};
-        fillBox(canvas, box.intersect(limit), paint.background, 0xF0);
+        fillBox(canvas, box.intersect(limit), paint.background, kPatCopy);
     }
     for (const Segment& s : segments)
         paintText(canvas, font, left + s.x, top, text + s.start, s.length, nullptr, limit, paint);
