@@ -54,6 +54,68 @@ void systemWindowDestroyed(Window& window) {
     if (window.flags & Window::autoDelete) delete &window;
 }
 
+ProcedureStep sharedProcedureStep(Window& window, const Event& event) {
+    ProcedureStep step;
+    switch (event.message) {
+    case WM_MOVE:
+        step.result = window.onMove(event);
+        if (window.layout)
+            window.layout->position =
+                POINT{static_cast<int16_t>(event.lowWord()), static_cast<int16_t>(event.highWord())};
+        break;
+    case WM_SIZE:
+        step.result = window.onSize(event);
+        window.arrangeChildren(event);
+        break;
+    case WM_ACTIVATE:
+        step.result = window.onActivate(event);
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        step.result = window.onFocus(event);
+        break;
+    case WM_CLOSE:
+        step.result = window.onClose(event);
+        break;
+    case WM_ERASEBKGND:
+        step.result = window.onEraseBackground(&event);
+        break;
+    case WM_CTLCOLOR:
+        if (HBRUSH brush = controlColourBrush(window, event)) return ProcedureStep{true, brush, 0};
+        break;
+    case WM_SETCURSOR:
+    case WM_NCHITTEST:
+        break;
+    case WM_NCDESTROY:
+        systemWindowDestroyed(window); // the object may be gone now
+        return ProcedureStep{true, DefWindowProc(event.window, event.message, event.wParam, event.lParam), 0};
+    case WM_TIMER: // FIXME: the due entries of the timer registry run here once the registry exists
+        break;
+    case WM_MOUSEMOVE:
+        if (window.cursor.handle) SetCursor(window.cursor.handle);
+        step.result = window.onMouseMove(event);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        step.result = window.onButtonDown(event);
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+        step.result = window.onButtonUp(event);
+        break;
+    default:
+        step.result = static_cast<int16_t>(window.dispatchBound(event));
+        break;
+    }
+    return step;
+}
+
+Window* windowObject(HWND window) {
+    return objectOf(window);
+}
+
 LRESULT genericWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* object = objectOf(handle);
     if (!object) return DefWindowProc(handle, message, wParam, lParam);
@@ -61,44 +123,10 @@ LRESULT genericWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
     const Event event{lParam, wParam, message, handle};
     int16_t result = 0;
     switch (message) {
-    case WM_MOVE:
-        result = window.onMove(event);
-        if (window.layout)
-            window.layout->position =
-                POINT{static_cast<int16_t>(event.lowWord()), static_cast<int16_t>(event.highWord())};
-        break;
-    case WM_SIZE:
-        result = window.onSize(event);
-        window.arrangeChildren(event);
-        break;
-    case WM_ACTIVATE:
-        result = window.onActivate(event);
-        break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        result = window.onFocus(event);
-        break;
-    case WM_CLOSE:
-        result = window.onClose(event);
-        break;
-    case WM_ERASEBKGND:
-        result = window.onEraseBackground(&event);
-        break;
-    case WM_CTLCOLOR:
-        if (HBRUSH brush = controlColourBrush(window, event)) return brush;
-        break;
-    case WM_SETCURSOR:
-    case WM_NCHITTEST:
-        break;
-    case WM_NCDESTROY:
-        systemWindowDestroyed(window); // the object may be gone now
-        return DefWindowProc(handle, message, wParam, lParam);
     case WM_COMMAND:
         if (HandlerSet* menu = attachedHandlerSet(window); menu && menu->dispatch(event)) return 0;
         if (window.dispatchCommand(event)) return 0;
         result = window.onCommand(event);
-        break;
-    case WM_TIMER: // FIXME: the due entries of the timer registry run here once the registry exists
         break;
     case WM_INITMENU:
     case WM_MENUSELECT:
@@ -106,23 +134,11 @@ LRESULT genericWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
             if (int taken = menu->dispatch(event)) return taken;
         result = static_cast<int16_t>(window.dispatchBound(event));
         break;
-    case WM_MOUSEMOVE:
-        if (window.cursor.handle) SetCursor(window.cursor.handle);
-        result = window.onMouseMove(event);
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-        result = window.onButtonDown(event);
-        break;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-        result = window.onButtonUp(event);
-        break;
-    default:
-        result = static_cast<int16_t>(window.dispatchBound(event));
-        break;
+    default: {
+        ProcedureStep step = sharedProcedureStep(window, event);
+        if (step.returnNow) return step.value;
+        result = step.result;
+    }
     }
     if (result != 0) return 0;
     return window.defaultProc(&event);

@@ -10,6 +10,18 @@ class Window;
 
 LRESULT genericWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The object of a handle, or none (a message before CreateWindow returned, or no WinMap).
+Window* windowObject(HWND window);
+
+// What the cases that every procedure shares made of a message: a value to give the system at once, or the
+// handlers' result (nonzero = handled).
+struct ProcedureStep {
+    bool returnNow = false;
+    LRESULT value = 0;
+    int16_t result = 0;
+};
+ProcedureStep sharedProcedureStep(Window& window, const Event& event);
+
 // The WM_CTLCOLOR step shared by the procedures: the brush to return, or 0 for default processing.
 HBRUSH controlColourBrush(Window& window, const Event& event);
 // Marks the system window destroyed, forgets the handle and deletes an autoDelete object (WM_NCDESTROY).
