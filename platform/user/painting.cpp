@@ -15,8 +15,8 @@ RECT clientBounds(const Window& w) {
 bool paintable(const Window& w) {
     for (const Window* x = &w; x && x->parent; x = parentOf(*x)) {
         if (!(x->style & WS_VISIBLE) || x->redrawOff) return false;
-        if (x != &w && (x->style & WS_MINIMIZE)) return false;
-        if (isTopLevel(*x) && (x->style & WS_MINIMIZE)) return false;
+        // A minimised child shows as an icon; a minimised top-level window is not on the screen at all.
+        if ((x->style & WS_MINIMIZE) && (x != &w || isTopLevel(*x))) return false;
     }
     return true;
 }

@@ -211,7 +211,7 @@ BOOL DestroyWindow(HWND window) {
     if (w->destroying) return TRUE;
     w->destroying = true;
     notifyParents(window, WM_DESTROY);
-    if (IsWindowVisible(window) || (findWindow(window) && (findWindow(window)->style & WS_VISIBLE)))
+    if (w->style & WS_VISIBLE)
         setWindowPos(window, 0, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     windowLeaving(window, true);

@@ -195,7 +195,10 @@ BOOL BringWindowToTop(HWND window) {
 HWND WindowFromPoint(POINT point) {
     for (HWND top : desktop().children) {
         const Window* w = findWindow(top);
-        if (w && (w->style & WS_VISIBLE) && contains(screenWindowRect(*w), point)) return childAt(*w, point);
+        // A minimised top-level window lives on the desktop's task bar, not on the screen.
+        if (w && (w->style & WS_VISIBLE) && !(w->style & WS_MINIMIZE) &&
+            contains(screenWindowRect(*w), point))
+            return childAt(*w, point);
     }
     return 0;
 }

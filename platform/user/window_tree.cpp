@@ -157,6 +157,10 @@ HWND SetParent(HWND window, HWND newParent) {
     // The window keeps its position in client coordinates of whichever parent it has.
     unlinkFromParent(*w);
     linkToParent(*p, *w, HWND_TOP);
+    // A window that becomes top-level needs a surface of its own; one that becomes a child draws on its
+    // new top-level window's.
+    if (isTopLevel(*w) && !w->surface) createSurface(*w);
+    if (!isTopLevel(*w) && w->surface) destroySurface(*w);
     if (visible) ShowWindow(window, SW_SHOWNA);
     refreshDeviceContexts();
     return previous;
