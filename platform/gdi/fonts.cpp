@@ -100,6 +100,8 @@ int EnumFontFamilies(HDC handle, LPCSTR family, FONTENUMPROC callback, LPARAM da
     if (!dc || !callback) return 0;
     int result = 1;
     for (const FaceFile& face : installedFaces(family && *family ? family : nullptr)) {
+        dc = findDC(handle); // the callback may have deleted the DC
+        if (!dc) break;
         LOGFONT log{};
         log.lfWeight = static_cast<int16_t>(face.bold ? FW_BOLD : FW_NORMAL);
         log.lfItalic = face.italic ? 1 : 0;

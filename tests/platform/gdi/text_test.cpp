@@ -343,3 +343,30 @@ TEST(Fonts, EnumerationOffersTheInstalledFamilies) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Callbacks, CallbacksThatEndTheirDCsDoNotLeaveTheCallerOnAStaleOne) {
+    MemoryCanvas c(60, 20, RGB(192, 192, 192));
+    auto endsItsDC = [](HDC dc, LPARAM data, int count) -> BOOL {
+        TextOut(dc, 0, 0, reinterpret_cast<LPCSTR>(data), count);
+        return DeleteDC(dc);
+    };
+    EXPECT_TRUE(GrayString(c.dc(), 0, endsItsDC, reinterpret_cast<LPARAM>("Gone"), 4, 0, 0, 40, 16));
+    EXPECT_GT(c.countOf(RGB(128, 128, 128)), 0);
+    HDC dc = CreateCompatibleDC(0);
+    struct Context {
+        HDC dc;
+        int calls;
+    } context{dc, 0};
+    auto deletes = [](const LOGFONT*, const TEXTMETRIC*, int, LPARAM data) -> int {
+        auto* k = reinterpret_cast<Context*>(data);
+        ++k->calls;
+        DeleteDC(k->dc);
+        return 1;
+    };
+    EnumFontFamilies(dc, nullptr, deletes, reinterpret_cast<LPARAM>(&context));
+    EXPECT_EQ(context.calls, 1);
+}
+
+} // namespace
