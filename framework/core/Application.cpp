@@ -15,6 +15,7 @@ Application* application = nullptr;
 HWND activeDialogWindow = 0;
 HWND mdiClientWindow = 0;
 HBRUSH sharedControlBrush = 0;
+void (*timerTick)(TimerRegistry* registry) = nullptr;
 ScreenMetrics screenMetrics{};
 
 Application::Application(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,

@@ -52,6 +52,9 @@ extern HWND activeDialogWindow;
 extern HWND mdiClientWindow;
 // The brush last returned for WM_CTLCOLOR; one in the whole program.
 extern HBRUSH sharedControlBrush;
+// Runs the due entries of the application's timer registry; installed by the registry when it is made, and
+// called by every framework window procedure on WM_TIMER while the application has a registry.
+extern void (*timerTick)(TimerRegistry* registry);
 
 // The screen's device capabilities, read once by the application's constructor.
 struct ScreenMetrics {

@@ -89,7 +89,8 @@ ProcedureStep sharedProcedureStep(Window& window, const Event& event) {
     case WM_NCDESTROY:
         systemWindowDestroyed(window); // the object may be gone now
         return ProcedureStep{true, DefWindowProc(event.window, event.message, event.wParam, event.lParam), 0};
-    case WM_TIMER: // FIXME: the due entries of the timer registry run here once the registry exists
+    case WM_TIMER:
+        if (application && application->timers && timerTick) timerTick(application->timers);
         break;
     case WM_MOUSEMOVE:
         if (window.cursor.handle) SetCursor(window.cursor.handle);

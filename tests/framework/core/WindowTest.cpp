@@ -53,7 +53,8 @@ public:
         : ChildWindow(parent, new LayoutBox(0, 0, 50, 40), 0), name(name) {}
     // Records whether the parent's system window still existed when the child went.
     ~Child() override {
-        if (destroyed) destroyed->push_back(name + (parent && IsWindow(parent->handle) ? "" : " after parent"));
+        if (destroyed)
+            destroyed->push_back(name + (parent && IsWindow(parent->handle) ? "" : " after parent"));
     }
     std::string name;
 };
@@ -234,6 +235,53 @@ TEST_F(FrameworkWindows, AnAutoDeleteWindowEndsWithItsSystemWindowOnce) {
     EXPECT_EQ(destroyedNames, (std::vector<std::string>{"auto"}));
     EXPECT_EQ(application->winMap->find(handle), nullptr);
     EXPECT_EQ(frame.findChild(0), nullptr) << "the child left its parent's list";
+}
+
+TEST_F(FrameworkWindows, ErasingPaintsTheBackgroundOrTheParentsOrLeavesItToTheSystem) {
+    Frame frame;
+    frame.background = RGB(10, 200, 30);
+    frame.create();
+    frame.show(SW_SHOW);
+    Child own(&frame, "own"), inherits(&frame, "inherits"), none(&frame, "none");
+    own.background = RGB(250, 5, 5);
+    inherits.background = parentBackground;
+    none.background = noBackground;
+    struct Case {
+        Child& child;
+        int16_t result;
+        COLORREF colour;
+    };
+    const Case cases[] = {{own, 1, RGB(250, 5, 5)}, {inherits, 1, RGB(10, 200, 30)}, {none, 0, 0}};
+    for (const Case& c : cases) {
+        c.child.create();
+        c.child.show(SW_SHOW);
+        HDC dc = GetDC(c.child.handle);
+        Event erase{0, dc, WM_ERASEBKGND, c.child.handle};
+        EXPECT_EQ(c.child.onEraseBackground(&erase), c.result) << c.child.name;
+        if (c.result) {
+            EXPECT_EQ(GetPixel(dc, 3, 3), c.colour) << c.child.name;
+        }
+        ReleaseDC(c.child.handle, dc);
+    }
+}
+
+int ticks = 0;
+void countTick(TimerRegistry*) {
+    ++ticks;
+}
+
+TEST_F(FrameworkWindows, TimerMessagesRunTheRegistrysTick) {
+    Frame frame;
+    frame.create();
+    SendMessage(frame.handle, WM_TIMER, 1, 0);
+    timerTick = countTick;
+    SendMessage(frame.handle, WM_TIMER, 1, 0);
+    EXPECT_EQ(ticks, 0) << "nothing runs while the application has no registry";
+    application->timers = reinterpret_cast<TimerRegistry*>(&ticks);
+    SendMessage(frame.handle, WM_TIMER, 1, 0);
+    EXPECT_EQ(ticks, 1);
+    application->timers = nullptr;
+    timerTick = nullptr;
 }
 
 TEST_F(FrameworkWindows, PreviousSibling) {
