@@ -63,6 +63,41 @@ RECT rectFor(HWND window, ShowState state) {
                     static_cast<long long>(info.ptMaxPosition.y) + std::max<int>(info.ptMaxSize.y, 0));
 }
 
+// Popups owned by a window hide while it is minimised and come back when it is restored.
+std::vector<HWND>& hiddenWithOwner() {
+    static std::vector<HWND> list;
+    return list;
+}
+
+void hideOwnedPopups(HWND owner) {
+    std::vector<HWND> tops = desktop().children;
+    for (HWND top : tops) {
+        Window* w = findWindow(top);
+        if (!w || w->owner != owner || !(w->style & WS_VISIBLE)) continue;
+        SendMessage(top, WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
+        setWindowPos(top, 0, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        hiddenWithOwner().push_back(top);
+    }
+}
+
+void showOwnedPopups(HWND owner) {
+    std::vector<HWND> hidden;
+    std::erase_if(hiddenWithOwner(), [&](HWND popup) {
+        Window* w = findWindow(popup);
+        if (!w) return true;
+        if (w->owner != owner) return false;
+        hidden.push_back(popup);
+        return true;
+    });
+    for (HWND popup : hidden) {
+        if (!findWindow(popup)) continue;
+        SendMessage(popup, WM_SHOWWINDOW, TRUE, SW_PARENTOPENING);
+        setWindowPos(popup, 0, 0, 0, 0, 0,
+                     SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 void changeState(HWND window, ShowState target, UINT flags) {
     Window* w = findWindow(window);
     if (!w) return;
@@ -80,8 +115,11 @@ void changeState(HWND window, ShowState target, UINT flags) {
     if (target == ShowState::Maximized) w->style |= WS_MAXIMIZE;
     if (target == ShowState::Minimized && w->hostWindow && hostDriver())
         hostDriver()->minimizeWindow(w->hostWindow);
+    bool topLevel = isTopLevel(*w);
+    if (topLevel && target == ShowState::Minimized) hideOwnedPopups(window);
     setWindowPos(window, HWND_TOP, r.left, r.top, width(r), height(r),
                  flags | SWP_FRAMECHANGED | kStateChange);
+    if (topLevel && current == ShowState::Minimized) showOwnedPopups(window);
 }
 
 // After a window was minimised, the next top-level window in the stacking order is activated.

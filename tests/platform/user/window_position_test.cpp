@@ -118,6 +118,22 @@ TEST_F(WindowPosition, ShowCommandsChangeStateWithTheDocumentedSizeTypes) {
     EXPECT_FALSE(fakeHost().minimized.empty());
 }
 
+TEST_F(WindowPosition, OwnedPopupsHideWhileTheirOwnerIsMinimised) {
+    HWND owner = topLevel("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND popup = topLevel("Popup", WS_POPUP | WS_VISIBLE, RECT{10, 10, 50, 50}, owner);
+    HWND hiddenBefore = topLevel("Hidden", WS_POPUP, RECT{10, 10, 50, 50}, owner);
+    seen.clear();
+    ShowWindow(owner, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(popup));
+    auto shows = only({WM_SHOWWINDOW});
+    ASSERT_FALSE(shows.empty());
+    EXPECT_EQ(shows[0].window, popup);
+    EXPECT_EQ(shows[0].lParam, SW_PARENTCLOSING);
+    ShowWindow(owner, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(popup));
+    EXPECT_FALSE(IsWindowVisible(hiddenBefore)) << "only what the minimising hid comes back";
+}
+
 TEST_F(WindowPosition, ShowWindowReportsThePreviousVisibilityAndSendsShowWindow) {
     HWND w = topLevel("W", WS_POPUP);
     EXPECT_FALSE(ShowWindow(w, SW_SHOW));
