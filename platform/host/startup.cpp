@@ -2,6 +2,7 @@
 #include "platform/host/headless/headless.h"
 #include "platform/host/headless/host_options.h"
 #include "platform/host/host.h"
+#include "platform/host/sdl/sdl_driver.h"
 
 namespace platform {
 
@@ -11,10 +12,8 @@ namespace {
 host::HeadlessDriver* headlessDriver = nullptr;
 bool stoppedHostFailed = false;
 
-// The desktop backend plugs in here: it becomes createSdlDriver of platform/host/sdl/ once that exists.
 std::unique_ptr<host::Driver> createDesktopDriver(std::string& error) {
-    error = "no desktop host is available in this build; start the program with --headless";
-    return nullptr;
+    return host::createSdlDriver(error);
 }
 
 } // namespace

@@ -57,6 +57,24 @@ std::optional<char32_t> decodeUtf8(std::string_view text, size_t& pos) {
     return c;
 }
 
+// Converts character by character; for a malformed sequence or a character without a byte it asks
+// unmapped whether to go on (after the sequence's first byte) or to give up.
+template <typename Unmapped> bool convertUtf8(std::string_view text, std::string& out, Unmapped unmapped) {
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        size_t start = pos;
+        auto c = decodeUtf8(text, pos);
+        auto b = c ? byteOf(*c) : std::nullopt;
+        if (b) {
+            out += *b;
+            continue;
+        }
+        if (!unmapped()) return false;
+        if (!c) pos = start + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string utf8FromWindows1252(std::string_view text) {
@@ -69,14 +87,16 @@ std::string utf8FromWindows1252(std::string_view text) {
 
 std::optional<std::string> windows1252FromUtf8(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
-    for (size_t pos = 0; pos < text.size();) {
-        auto c = decodeUtf8(text, pos);
-        if (!c) return std::nullopt;
-        auto b = byteOf(*c);
-        if (!b) return std::nullopt;
-        out += *b;
-    }
+    if (!convertUtf8(text, out, [] { return false; })) return std::nullopt;
+    return out;
+}
+
+std::string windows1252FromUtf8Replacing(std::string_view text, std::string_view replacement) {
+    std::string out;
+    convertUtf8(text, out, [&] {
+        out += replacement;
+        return true;
+    });
     return out;
 }
 

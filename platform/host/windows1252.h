@@ -1,4 +1,5 @@
-// Conversion between the layer's Windows-1252 texts and the UTF-8 of script files and of the dump.
+// Conversion between the layer's Windows-1252 texts and UTF-8: of script files and the dump on the headless
+// host, of the desktop's text input, clipboard and window titles on the desktop host.
 #pragma once
 
 #include <optional>
@@ -12,5 +13,8 @@ namespace platform::host {
 std::string utf8FromWindows1252(std::string_view text);
 // None when the text is not valid UTF-8 or holds a character that Windows-1252 cannot show.
 std::optional<std::string> windows1252FromUtf8(std::string_view text);
+// Text from the desktop: each malformed sequence and each character that Windows-1252 cannot show becomes
+// the replacement (which may be empty, to leave it out).
+std::string windows1252FromUtf8Replacing(std::string_view text, std::string_view replacement);
 
 } // namespace platform::host
