@@ -118,6 +118,13 @@ RealizedFont::RealizedFont(const LOGFONT& log) : face_(std::make_unique<Face>())
         return;
     }
     const FT_Size_Metrics& m = face->size->metrics;
+    // Rounding ascent and descent up to whole pixels can make them overrun the cell height asked for;
+    // the face is then made a little smaller, so that the descenders (the underscore) stay in the cell.
+    auto roundedCell = [&] { return roundPixels(m.ascender) + roundPixels(-m.descender); };
+    while (log.lfHeight > 0 && roundedCell() > cellHeight && request.height > cellHeight * 48) {
+        request.height -= 16;
+        FT_Request_Size(face, &request);
+    }
     TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     auto naturalAverage = [&] {
         if (os2 && os2->xAvgCharWidth > 0) return roundPixels(FT_MulFix(os2->xAvgCharWidth, m.x_scale));

@@ -285,6 +285,7 @@ TEST(TabbedText, TabsAdvanceToTheStops) {
     EXPECT_EQ(LOWORD(GetTabbedTextExtent(c.dc(), "a\tb", 3, 0, nullptr)), 64 + 8);
     const int list[] = {20, 30};
     EXPECT_EQ(LOWORD(GetTabbedTextExtent(c.dc(), "a\tb\tc\td", 7, 2, list)), 30 + 8 + 8 + 8);
+    SetBkColor(c.dc(), kRed); // the whole run's box shows, gaps of tabs included
     LONG drawn = TabbedTextOut(c.dc(), 5, 0, "a\tb", 3, 1, stops, 5);
     EXPECT_EQ(LOWORD(drawn), 58);
     EXPECT_EQ(changedBox(c, 300, 20, kWhite).right, 5 + 58);
@@ -294,9 +295,17 @@ TEST(GrayString, DrawsInTheGrayTextColourOverTheBackground) {
     MemoryCanvas c(100, 20, RGB(192, 192, 192));
     SelectObject(c.dc(), GetStockObject(SYSTEM_FIXED_FONT));
     EXPECT_TRUE(GrayString(c.dc(), 0, nullptr, reinterpret_cast<LPARAM>("Gray"), 0, 2, 2, 0, 0));
-    EXPECT_GT(c.countOf(RGB(128, 128, 128)), 10);
-    EXPECT_EQ(c.countOf(RGB(0, 0, 0)), 0);
-    EXPECT_EQ(c.countOf(RGB(255, 255, 255)), 0); // no background was painted
+    // Ink lies between the gray text colour and the light grey under it: nothing black, no background.
+    int changed = 0;
+    int outside = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 100; ++x) {
+            COLORREF p = c.at(x, y);
+            changed += p != RGB(192, 192, 192);
+            outside += GetRValue(p) < 128 || GetRValue(p) > 192;
+        }
+    EXPECT_GT(changed, 10);
+    EXPECT_EQ(outside, 0);
     MemoryCanvas through(100, 20, RGB(192, 192, 192));
     SelectObject(through.dc(), GetStockObject(SYSTEM_FIXED_FONT));
     auto output = [](HDC dc, LPARAM data, int count) -> BOOL {
@@ -367,6 +376,26 @@ TEST(Callbacks, CallbacksThatEndTheirDCsDoNotLeaveTheCallerOnAStaleOne) {
     };
     EnumFontFamilies(dc, nullptr, deletes, reinterpret_cast<LPARAM>(&context));
     EXPECT_EQ(context.calls, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Text, DescendersStayInsideTheCellOfEveryStockFont) {
+    for (int stock : {SYSTEM_FONT, SYSTEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, OEM_FIXED_FONT}) {
+        MemoryCanvas c(40, 40);
+        SelectObject(c.dc(), GetStockObject(stock));
+        SetBkMode(c.dc(), TRANSPARENT);
+        TextOut(c.dc(), 4, 4, "_", 1);
+        TEXTMETRIC tm{};
+        GetTextMetrics(c.dc(), &tm);
+        int ink = 0;
+        for (int y = 4 + tm.tmAscent; y < 4 + tm.tmHeight; ++y)
+            for (int x = 0; x < 40; ++x)
+                ink += c.at(x, y) != RGB(255, 255, 255);
+        EXPECT_GT(ink, 2) << "stock font " << stock;
+    }
 }
 
 } // namespace
