@@ -16,6 +16,7 @@ HWND activeDialogWindow = 0;
 HWND mdiClientWindow = 0;
 HBRUSH sharedControlBrush = 0;
 void (*timerTick)(TimerRegistry* registry) = nullptr;
+void (*releaseControlClasses)() = nullptr;
 ScreenMetrics screenMetrics{};
 
 Application::Application(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,
@@ -48,6 +49,7 @@ Application::~Application() {
         DeleteObject(sharedControlBrush);
         sharedControlBrush = 0;
     }
+    if (releaseControlClasses) releaseControlClasses();
     delete winMap;
 }
 

@@ -52,6 +52,9 @@ extern HWND activeDialogWindow;
 extern HWND mdiClientWindow;
 // The brush last returned for WM_CTLCOLOR; one in the whole program.
 extern HBRUSH sharedControlBrush;
+// Frees the control-class records of the dialog frames and the modules they loaded; installed by the dialog
+// frames when they register their first control class, and called by the application's destructor.
+extern void (*releaseControlClasses)();
 // Runs the due entries of the application's timer registry; installed by the registry when it is made, and
 // called by every framework window procedure on WM_TIMER while the application has a registry.
 extern void (*timerTick)(TimerRegistry* registry);

@@ -1,7 +1,7 @@
 #include "framework/core/Scroller.h"
 
+#include "framework/core/PaneWindow.h"
 #include "framework/core/ScrollState.h"
-#include "framework/core/Window.h"
 #include "platform/api/user.h"
 
 int16_t Scroller::sizeChanged() {

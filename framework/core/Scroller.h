@@ -4,12 +4,12 @@
 
 #include "framework/core/EventHandler.h"
 
-class Window;
+class PaneWindow;
 
 class Scroller : public EventHandler {
 public:
     // pane: the pane window served, whose scroll states the scroller reads.
-    explicit Scroller(Window* pane) : pane(pane) {}
+    explicit Scroller(PaneWindow* pane) : pane(pane) {}
 
     virtual int16_t sizeChanged();
     virtual int16_t handleScroll(const Event& event);
@@ -27,5 +27,5 @@ public:
     virtual int16_t hThumbTrack();
     virtual int16_t beforeScroll();
 
-    Window* pane;
+    PaneWindow* pane;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "framework/core/Binding.h"
 #include "framework/core/Cursor.h"
 #include "framework/core/EventHandler.h"
 #include "framework/core/ObjectList.h"
@@ -78,11 +79,11 @@ public:
     static bool isButtonDown(const Event& event, int button);
     static bool isButtonMessage(const Event& event, int button);
 
-    template <typename Target>
-    void bindMessage(Target* target, int16_t (Target::*handler)(const Event&), UINT message);
+    template <typename Object, typename Target>
+    void bindMessage(Object* target, int16_t (Target::*handler)(const Event&), UINT message);
     void unbindMessage(UINT message);
     // Adds a control notification or bar binding to the command list.
-    void addCommandBinding(class Binding* binding);
+    void addCommandBinding(Binding* binding);
 
     // The message list, then (for dispatchCommand) the command list first; 1 when a handler took the Event.
     int dispatchBound(const Event& event);
@@ -111,14 +112,12 @@ protected:
     // Registers the class when windowClass gives a record, creates the system window and enters it in the
     // WinMap, then takes the real rectangle into the layout item. parentHandle is 0 for top-level windows.
     void createSystemWindow(HWND parentHandle, bool visualCtrlOnce);
-    void addBinding(ObjectList*& list, class Binding* binding);
+    void addBinding(ObjectList*& list, Binding* binding);
     // The plain first show, or later ShowWindow.
     void showWindow(int command);
 };
 
-#include "framework/core/Binding.h"
-
-template <typename Target>
-void Window::bindMessage(Target* target, int16_t (Target::*handler)(const Event&), UINT message) {
+template <typename Object, typename Target>
+void Window::bindMessage(Object* target, int16_t (Target::*handler)(const Event&), UINT message) {
     addBinding(messageBindings, new MessageBinding(message, handle, Handler(target, handler)));
 }

@@ -9,6 +9,8 @@
 #include "framework/core/Binding.h"
 #include "framework/core/ChildWindow.h"
 #include "framework/core/Cursor.h"
+#include "framework/core/EdgeBox.h"
+#include "framework/core/FillBox.h"
 #include "framework/core/Icon.h"
 #include "framework/core/LayoutBox.h"
 #include "framework/core/MenuWindow.h"
@@ -282,6 +284,37 @@ TEST_F(FrameworkWindows, TimerMessagesRunTheRegistrysTick) {
     EXPECT_EQ(ticks, 1);
     application->timers = nullptr;
     timerTick = nullptr;
+}
+
+TEST_F(FrameworkWindows, ResizingArrangesTheChildrensWindows) {
+    Frame frame;
+    frame.create();
+    frame.show(SW_SHOW);
+    auto* bar = new ChildWindow(&frame, new EdgeBox(Placement::Top, 26, frame.layout), 0);
+    auto* follower = new ChildWindow(&frame, new FillBox, 0);
+    bar->create();
+    follower->create();
+    auto clientRectOf = [&](Window& w) {
+        RECT r;
+        GetWindowRect(w.handle, &r);
+        POINT topLeft{r.left, r.top};
+        ScreenToClient(frame.handle, &topLeft);
+        return RECT{topLeft.x, topLeft.y, static_cast<int16_t>(topLeft.x + r.right - r.left),
+                    static_cast<int16_t>(topLeft.y + r.bottom - r.top)};
+    };
+    SendMessage(frame.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
+    RECT barRect = clientRectOf(*bar);
+    EXPECT_EQ(barRect.left, 0);
+    EXPECT_EQ(barRect.top, 0);
+    EXPECT_EQ(barRect.right, 300);
+    EXPECT_EQ(barRect.bottom, 26);
+    RECT followerRect = clientRectOf(*follower);
+    EXPECT_EQ(followerRect.right - followerRect.left, 300)
+        << "a FillBox window takes its parent's client size";
+    EXPECT_EQ(followerRect.bottom - followerRect.top, 200);
+
+    SendMessage(frame.handle, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(0, 0));
+    EXPECT_EQ(clientRectOf(*bar).right, 300) << "a minimised window arranges nothing";
 }
 
 TEST_F(FrameworkWindows, PreviousSibling) {
