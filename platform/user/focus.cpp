@@ -106,6 +106,17 @@ bool acceptsInput(const Window& w) {
     return top && ownedBy(*top, s.systemModal);
 }
 
+HWND usableOwnedWindow(HWND owner) {
+    for (HWND top : desktop().children) {
+        Window* w = findWindow(top);
+        if (w && w->owner == owner && (w->style & WS_VISIBLE)) {
+            if (!(w->style & WS_DISABLED)) return top;
+            if (HWND deeper = usableOwnedWindow(top)) return deeper;
+        }
+    }
+    return 0;
+}
+
 void clearFocusAndActivation(HWND window) {
     FocusState& s = state();
     if (s.focus == window) s.focus = 0;

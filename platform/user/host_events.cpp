@@ -29,23 +29,10 @@ bool isInput(host::EventKind kind) {
            kind == K::MouseDown || kind == K::MouseUp || kind == K::MouseWheel;
 }
 
-// The enabled window that a modal state leaves usable above the window: its most recent enabled,
-// visible owned window, followed down the chain of ownership.
-HWND usableOwned(HWND window) {
-    for (HWND top : desktop().children) {
-        Window* w = findWindow(top);
-        if (w && w->owner == window && (w->style & WS_VISIBLE)) {
-            if (!(w->style & WS_DISABLED)) return top;
-            if (HWND deeper = usableOwned(top)) return deeper;
-        }
-    }
-    return 0;
-}
-
 // A window that may not take input points the user at the window that may.
 void redirectToModal(Window& w) {
     beep();
-    if (HWND modal = usableOwned(w.handle)) activateWindow(modal, ActivationSource::Program);
+    if (HWND modal = usableOwnedWindow(w.handle)) activateWindow(modal, ActivationSource::Program);
 }
 
 // The session ends (the host quits): every top-level window is asked, told, and destroyed, and the
@@ -80,7 +67,7 @@ void handleWindowEvent(const host::Event& e) {
     case K::Activated:
         if (acceptsInput(*w)) {
             activateWindow(handle, ActivationSource::Host);
-        } else if (HWND modal = usableOwned(handle)) {
+        } else if (HWND modal = usableOwnedWindow(handle)) {
             activateWindow(modal, ActivationSource::Program);
         }
         break;

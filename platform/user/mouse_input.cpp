@@ -82,17 +82,6 @@ bool activateByClick(HWND target, int hit, UINT message) {
     return answer != MA_ACTIVATEANDEAT && answer != 4; // 4: no activation, and eaten
 }
 
-HWND enabledOwnedOf(HWND top) {
-    for (HWND other : desktop().children) {
-        Window* o = findWindow(other);
-        if (o && o->owner == top && (o->style & WS_VISIBLE)) {
-            if (!(o->style & WS_DISABLED)) return other;
-            if (HWND deeper = enabledOwnedOf(other)) return deeper;
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
 WPARAM mouseKeyFlags() {
@@ -130,7 +119,7 @@ bool cookMouseEvent(const host::Event& e, MSG& message) {
         if (down) {
             beep();
             Window* top = topLevelOf(*w);
-            if (HWND modal = top ? enabledOwnedOf(top->handle) : 0)
+            if (HWND modal = top ? usableOwnedWindow(top->handle) : 0)
                 activateWindow(modal, ActivationSource::Program);
         }
         return false;

@@ -3,6 +3,7 @@
 // input, focus and timers. Nothing outside platform/user includes it.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,19 @@ struct Window {
     std::unique_ptr<host::Surface> surface;
     HDC ownDC = 0;
 };
+
+// A value of a class's or window's extra bytes; false, with nothing read or written, when it does not lie
+// wholly inside them.
+template <class T> bool readExtra(const std::vector<BYTE>& bytes, int offset, T& value) {
+    if (offset < 0 || static_cast<size_t>(offset) + sizeof(T) > bytes.size()) return false;
+    std::memcpy(&value, bytes.data() + offset, sizeof(T));
+    return true;
+}
+template <class T> bool writeExtra(std::vector<BYTE>& bytes, int offset, T value) {
+    if (offset < 0 || static_cast<size_t>(offset) + sizeof(T) > bytes.size()) return false;
+    std::memcpy(bytes.data() + offset, &value, sizeof(T));
+    return true;
+}
 
 Window* findWindow(HWND handle);
 HWND addWindow(std::unique_ptr<Window> window); // 0 when no handle is free
@@ -208,6 +222,9 @@ void windowLeaving(HWND window, bool destroying);
 // a system-modal window).
 bool acceptsInput(const Window& w);
 void clearFocusAndActivation(HWND window);
+// The window that a modal state leaves usable above a top-level window: its enabled, visible owned window,
+// followed down the chain of ownership; 0 when there is none.
+HWND usableOwnedWindow(HWND owner);
 
 // ---- Timers (timers.cpp) ----
 

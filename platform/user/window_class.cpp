@@ -167,9 +167,8 @@ WORD GetClassWord(HWND window, int offset) {
     default:
         break;
     }
-    if (offset < 0 || static_cast<size_t>(offset) + 2 > c->extra.size()) return 0;
-    WORD value;
-    std::memcpy(&value, c->extra.data() + offset, 2);
+    WORD value = 0;
+    readExtra(c->extra, offset, value);
     return value;
 }
 
@@ -196,9 +195,7 @@ WORD SetClassWord(HWND window, int offset, WORD value) {
     default:
         break;
     }
-    if (offset < 0 || static_cast<size_t>(offset) + 2 > c->extra.size()) return 0;
-    std::memcpy(c->extra.data() + offset, &value, 2);
-    return previous;
+    return writeExtra(c->extra, offset, value) ? previous : 0;
 }
 
 LONG_PTR GetClassLong(HWND window, int offset) {
@@ -207,9 +204,8 @@ LONG_PTR GetClassLong(HWND window, int offset) {
     if (offset == GCL_WNDPROC) return reinterpret_cast<LONG_PTR>(c->procedure);
     if (offset == GCL_MENUNAME)
         return c->menuId ? static_cast<LONG_PTR>(c->menuId) : reinterpret_cast<LONG_PTR>(c->menuName.c_str());
-    if (offset < 0 || static_cast<size_t>(offset) + 4 > c->extra.size()) return 0;
-    LONG value;
-    std::memcpy(&value, c->extra.data() + offset, 4);
+    LONG value = 0;
+    readExtra(c->extra, offset, value);
     return value;
 }
 
@@ -221,8 +217,5 @@ LONG_PTR SetClassLong(HWND window, int offset, LONG_PTR value) {
         c->procedure = reinterpret_cast<WNDPROC>(value);
         return previous;
     }
-    if (offset < 0 || static_cast<size_t>(offset) + 4 > c->extra.size()) return 0;
-    auto stored = static_cast<LONG>(value);
-    std::memcpy(c->extra.data() + offset, &stored, 4);
-    return previous;
+    return writeExtra(c->extra, offset, static_cast<LONG>(value)) ? previous : 0;
 }

@@ -237,9 +237,8 @@ LONG_PTR GetWindowLong(HWND window, int offset) {
     default:
         break;
     }
-    if (offset < 0 || static_cast<size_t>(offset) + 4 > w->extra.size()) return 0;
-    LONG value;
-    std::memcpy(&value, w->extra.data() + offset, 4);
+    LONG value = 0;
+    readExtra(w->extra, offset, value);
     return value;
 }
 
@@ -268,10 +267,7 @@ LONG_PTR SetWindowLong(HWND window, int offset, LONG_PTR value) {
     default:
         break;
     }
-    if (offset < 0 || static_cast<size_t>(offset) + 4 > w->extra.size()) return 0;
-    auto stored = static_cast<LONG>(value);
-    std::memcpy(w->extra.data() + offset, &stored, 4);
-    return previous;
+    return writeExtra(w->extra, offset, static_cast<LONG>(value)) ? previous : 0;
 }
 
 WORD GetWindowWord(HWND window, int offset) {
@@ -287,9 +283,8 @@ WORD GetWindowWord(HWND window, int offset) {
     default:
         break;
     }
-    if (offset < 0 || static_cast<size_t>(offset) + 2 > w->extra.size()) return 0;
-    WORD value;
-    std::memcpy(&value, w->extra.data() + offset, 2);
+    WORD value = 0;
+    readExtra(w->extra, offset, value);
     return value;
 }
 
@@ -312,9 +307,7 @@ WORD SetWindowWord(HWND window, int offset, WORD value) {
     default:
         break;
     }
-    if (offset < 0 || static_cast<size_t>(offset) + 2 > w->extra.size()) return 0;
-    std::memcpy(w->extra.data() + offset, &value, 2);
-    return previous;
+    return writeExtra(w->extra, offset, value) ? previous : 0;
 }
 
 void SetWindowText(HWND window, LPCSTR text) {
