@@ -120,8 +120,9 @@ void paintPush(HDC dc, HWND window, const ButtonState& s, const RECT& client, bo
     if (s.pushed) OffsetRect(&area, 1, 1);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    drawControlText(dc, text, area, format, enabled);
+    // The focus rectangle goes first, so that the caption over it stays whole.
     if (s.focused) drawFocus(dc, window, area, format);
+    drawControlText(dc, text, area, format, enabled);
 }
 
 // The 13 x 13 box: a black frame around the window colour, an X when checked, grey inside for the third
@@ -195,8 +196,8 @@ void paintCheck(HDC dc, HWND window, const ButtonState& s, const RECT& client, D
     else
         area.left = static_cast<int16_t>(left + markSize + kMarkGap);
     UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-    drawControlText(dc, text, area, format, enabled);
     if (s.focused) drawFocus(dc, window, area, format);
+    drawControlText(dc, text, area, format, enabled);
 }
 
 // A group box draws only its frame and caption, so the controls inside it show through.

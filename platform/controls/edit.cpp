@@ -194,6 +194,11 @@ void paint(HWND window, EditState& s) {
     int selStart = showSelection ? std::max(selectionStart(s), from) : length(s);
     int selEnd = showSelection ? std::max(selectionEnd(s), from) : length(s);
     SetBkMode(dc, TRANSPARENT);
+    // A caret of the edit's own goes under the text, which is drawn over it and so stays whole.
+    if (s.focused && editDrawsCaret()) {
+        int caretX = kMargin + widthOf(dc, shown, from, std::max(from, s.caret));
+        drawVertical(dc, caretX, top, top + height, GetSysColor(COLOR_WINDOWTEXT));
+    }
     int x = kMargin;
     auto run = [&](int a, int b, bool selected) {
         if (b <= a) return;
@@ -210,13 +215,14 @@ void paint(HWND window, EditState& s) {
         }
         x += w;
     };
-    run(from, selStart, false);
-    run(selStart, selEnd, true);
-    run(selEnd, length(s), false);
-    if (s.focused && editDrawsCaret()) {
-        int caretX = kMargin + widthOf(dc, shown, from, std::max(from, s.caret));
-        drawVertical(dc, caretX, top, top + height, GetSysColor(COLOR_WINDOWTEXT));
-    }
+    // Only what fits the window is drawn: the characters up to the first one that reaches its right edge.
+    int end = from;
+    int areaWidth = area.right - kMargin;
+    while (end < length(s) && widthOf(dc, shown, from, end) < areaWidth)
+        ++end;
+    run(from, std::min(selStart, end), false);
+    run(std::min(selStart, end), std::min(selEnd, end), true);
+    run(std::min(selEnd, end), end, false);
 
     SelectObject(dc, oldFont);
     EndPaint(window, &ps);

@@ -254,12 +254,13 @@ void paint(HWND window, ListState& s) {
         RECT row;
         SetRect(&row, 0, y, client.right, y + height);
         if (item.selected) fillSolid(dc, row, GetSysColor(COLOR_HIGHLIGHT));
+        // The focus rectangle goes first, so that the text over it stays whole.
+        if (s.focused && i == s.caret) DrawFocusRect(dc, &row);
         SetTextColor(dc, item.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColor);
         if (controlStyle(window) & LBS_USETABSTOPS)
             TabbedTextOut(dc, 2, y, item.text.c_str(), static_cast<int>(item.text.size()), 0, nullptr, 2);
         else
             TextOut(dc, 2, y, item.text.c_str(), static_cast<int>(item.text.size()));
-        if (s.focused && i == s.caret) DrawFocusRect(dc, &row);
     }
     SelectObject(dc, oldFont);
     EndPaint(window, &ps);

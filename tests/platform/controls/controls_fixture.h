@@ -51,9 +51,13 @@ protected:
         current() = nullptr;
     }
 
+    // Each control goes below the ones made before it, so that the order of the parent's children (the
+    // z-order, which tab order and groups follow) is the order of creation, as in a dialog.
     HWND control(const char* className, const char* text, DWORD style, RECT r, int id) {
-        return CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                            r.bottom - r.top, parent, static_cast<HMENU>(id), 0, nullptr);
+        HWND w = CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                              r.bottom - r.top, parent, static_cast<HMENU>(id), 0, nullptr);
+        SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return w;
     }
 
     // Runs the script lines, then the loop until they are used up and the screen shows the result.
