@@ -119,7 +119,13 @@ void changeState(HWND window, ShowState target, UINT flags) {
     if (topLevel && target == ShowState::Minimized) hideOwnedPopups(window);
     setWindowPos(window, HWND_TOP, r.left, r.top, width(r), height(r),
                  flags | SWP_FRAMECHANGED | kStateChange);
-    if (topLevel && current == ShowState::Minimized) showOwnedPopups(window);
+    if (topLevel && current == ShowState::Minimized) {
+        // The desktop minimised the host window; showing it again brings it back.
+        Window* restored = findWindow(window);
+        if (restored && restored->hostWindow && (restored->style & WS_VISIBLE) && hostDriver())
+            hostDriver()->showWindow(restored->hostWindow, true);
+        showOwnedPopups(window);
+    }
 }
 
 // After a window was minimised, the next top-level window in the stacking order is activated.

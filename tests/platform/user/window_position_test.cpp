@@ -115,7 +115,10 @@ TEST_F(WindowPosition, ShowCommandsChangeStateWithTheDocumentedSizeTypes) {
     EXPECT_EQ(r.left, -GetSystemMetrics(SM_CXFRAME));
     EXPECT_EQ(r.right, 800 + GetSystemMetrics(SM_CXFRAME));
     ShowWindow(w, SW_MINIMIZE);
-    EXPECT_FALSE(fakeHost().minimized.empty());
+    EXPECT_EQ(fakeHost().minimized.back(), hostIdOf(w));
+    fakeHost().shown[hostIdOf(w)] = false;
+    ShowWindow(w, SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(fakeHost().shown[hostIdOf(w)]) << "the host window comes back from the task bar";
 }
 
 TEST_F(WindowPosition, OwnedPopupsHideWhileTheirOwnerIsMinimised) {
