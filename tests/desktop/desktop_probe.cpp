@@ -25,9 +25,9 @@ struct ProbeWindow {
 std::map<WindowId, ProbeWindow> windows;
 
 const char* kindName(EventKind kind) {
-    constexpr const char* names[] = {"Quit",      "KeyDown",   "KeyUp",     "Char",      "MouseMove",
-                                     "MouseDown", "MouseUp",   "MouseWheel", "DropFiles", "Moved",
-                                     "Resized",   "Activated", "Deactivated", "Exposed", "Minimized",
+    constexpr const char* names[] = {"Quit",      "KeyDown",       "KeyUp",       "Char",      "MouseMove",
+                                     "MouseDown", "MouseUp",       "MouseWheel",  "DropFiles", "Moved",
+                                     "Resized",   "Activated",     "Deactivated", "Exposed",   "Minimized",
                                      "Restored",  "CloseRequested"};
     return names[static_cast<int>(kind)];
 }
@@ -39,21 +39,32 @@ void print(const Event& e) {
     case EventKind::KeyUp:
         std::printf(" vk=0x%02X mod=%u rep=%d", e.virtualKey, e.modifiers, e.repeat ? 1 : 0);
         break;
-    case EventKind::Char: std::printf(" ch=0x%02X mod=%u", static_cast<unsigned char>(e.character), e.modifiers); break;
-    case EventKind::MouseMove: std::printf(" x=%d y=%d", e.x, e.y); break;
+    case EventKind::Char:
+        std::printf(" ch=0x%02X mod=%u", static_cast<unsigned char>(e.character), e.modifiers);
+        break;
+    case EventKind::MouseMove:
+        std::printf(" x=%d y=%d", e.x, e.y);
+        break;
     case EventKind::MouseDown:
     case EventKind::MouseUp:
         std::printf(" x=%d y=%d b=%d clicks=%d mod=%u", e.x, e.y, e.button, e.clicks, e.modifiers);
         break;
-    case EventKind::MouseWheel: std::printf(" x=%d y=%d delta=%d", e.x, e.y, e.wheelDelta); break;
-    case EventKind::Moved: std::printf(" x=%d y=%d", e.x, e.y); break;
-    case EventKind::Resized: std::printf(" width=%d height=%d", e.width, e.height); break;
+    case EventKind::MouseWheel:
+        std::printf(" x=%d y=%d delta=%d", e.x, e.y, e.wheelDelta);
+        break;
+    case EventKind::Moved:
+        std::printf(" x=%d y=%d", e.x, e.y);
+        break;
+    case EventKind::Resized:
+        std::printf(" width=%d height=%d", e.width, e.height);
+        break;
     case EventKind::DropFiles:
         std::printf(" x=%d y=%d", e.x, e.y);
         for (const std::string& f : e.files)
             std::printf(" %s", f.c_str());
         break;
-    default: break;
+    default:
+        break;
     }
     std::printf("\n");
     std::fflush(stdout);
@@ -91,7 +102,8 @@ std::string bytesOf(const std::string& hex) {
 RECT readRect(std::istringstream& in) {
     int l = 0, t = 0, r = 0, b = 0;
     in >> l >> t >> r >> b;
-    return RECT{static_cast<int16_t>(l), static_cast<int16_t>(t), static_cast<int16_t>(r), static_cast<int16_t>(b)};
+    return RECT{static_cast<int16_t>(l), static_cast<int16_t>(t), static_cast<int16_t>(r),
+                static_cast<int16_t>(b)};
 }
 
 Pixel readColor(std::istringstream& in) {
@@ -113,7 +125,8 @@ bool run(const std::string& line) {
         ProbeWindow& w = windows[id];
         w.color = color;
         w.surface.resize(r.right - r.left, r.bottom - r.top);
-        fill(w, RECT{0, 0, static_cast<int16_t>(w.surface.width), static_cast<int16_t>(w.surface.height)}, color);
+        fill(w, RECT{0, 0, static_cast<int16_t>(w.surface.width), static_cast<int16_t>(w.surface.height)},
+             color);
         presentDirty(id, w);
         driver().showWindow(id, true);
         driver().raiseWindow(id);

@@ -1,0 +1,266 @@
+// The desktop host end to end: the probe program runs on a virtual X display of its own (Xvfb), gets its
+// keys and clicks from xdotool as from a user, and the screen is read back with xwd.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "tests/desktop/process.h"
+#include "tests/desktop/xwd_image.h"
+
+namespace {
+
+using desktop::Image;
+using desktop::Process;
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool equals(const std::string& line, const std::string& wanted) {
+    return line == wanted;
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const char* tool : {"Xvfb", "xdotool", "xwd"}) {
+            if (!onPath(tool)) {
+                missing_ = std::string(tool) + " is not installed";
+                return;
+            }
+        }
+        // Xvfb chooses a free display itself and names it on the descriptor given.
+        server_ =
+            new Process({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {});
+        auto number = server_->waitFor([](const std::string& line) { return !line.empty(); });
+        if (!number) {
+            missing_ = "Xvfb did not start";
+            return;
+        }
+        display_ = ":" + *number;
+    }
+
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!missing_.empty()) GTEST_SKIP() << missing_;
+    }
+
+    // The X libraries that SDL loads and unloads itself keep blocks that leak checking of the sanitizer
+    // build cannot name once they are unloaded; the probe's own paths are leak-checked on the dummy
+    // backend of the unit tests.
+    static std::map<std::string, std::string> environment() {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string options = asan && *asan ? std::string(asan) + ":detect_leaks=0" : "detect_leaks=0";
+        return {{"DISPLAY", display_}, {"ASAN_OPTIONS", options}, {"SDL_VIDEODRIVER", ""}};
+    }
+
+    std::unique_ptr<Process> startProbe() {
+        auto probe =
+            std::make_unique<Process>(std::vector<std::string>{TESSARAL_DESKTOP_PROBE}, environment());
+        EXPECT_TRUE(probe->waitForPrefix("screen ")) << "the probe did not start";
+        return probe;
+    }
+
+    // A window of one colour at the rectangle, shown and given the keyboard; its id.
+    std::string openWindow(Process& probe, const std::string& rect, const std::string& color) {
+        probe.send("window " + rect + " " + color);
+        auto line = probe.waitForPrefix("window ");
+        EXPECT_TRUE(line);
+        std::string id = line ? line->substr(7) : "0";
+        EXPECT_TRUE(probe.waitFor([&](const std::string& l) { return l == "Activated w=" + id; }));
+        return id;
+    }
+
+    void xdotool(const std::vector<std::string>& arguments) {
+        std::vector<std::string> command{"xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ASSERT_TRUE(desktop::runForOutput(command, environment())) << "xdotool failed";
+    }
+
+    Image screenshot() {
+        auto dump = desktop::runForOutput({"xwd", "-root", "-silent"}, environment());
+        std::string error;
+        auto image = dump ? desktop::decodeXwd(*dump, error) : std::nullopt;
+        EXPECT_TRUE(image) << (dump ? error : "xwd failed");
+        return image ? *image : Image{};
+    }
+
+    static std::string transcript(const Process& probe) {
+        std::string text;
+        for (const std::string& line : probe.transcript())
+            text += "  " + line + "\n";
+        return text;
+    }
+
+    static inline Process* server_ = nullptr;
+    static inline std::string display_;
+    static inline std::string missing_;
+};
+
+struct Sample {
+    int x, y;
+    uint32_t color;
+};
+
+void expectPixels(const Image& shot, std::initializer_list<Sample> samples) {
+    ASSERT_EQ(shot.width, 800);
+    ASSERT_EQ(shot.height, 600);
+    for (const Sample& s : samples)
+        EXPECT_EQ(shot.at(s.x, s.y), s.color) << "at " << s.x << "," << s.y;
+}
+
+TEST_F(DesktopTest, WindowsShowTheirPixelsAtTheirScreenPlaceAndFollowTheLayer) {
+    auto probe = startProbe();
+    EXPECT_EQ(probe->transcript().front(), "screen 800 600");
+    std::string id = openWindow(*probe, "100 80 400 310", "FF0000");
+    probe->send("fill " + id + " 10 10 60 40 00FF00");
+    ASSERT_TRUE(probe->waitFor([](const std::string& l) { return l == "ok fill"; }));
+    expectPixels(screenshot(), {{100, 80, kRed},
+                                {399, 309, kRed},
+                                {99, 80, 0},
+                                {400, 309, 0},
+                                {100, 310, 0},
+                                {110, 90, kGreen},
+                                {159, 119, kGreen},
+                                {160, 119, kRed},
+                                {159, 120, kRed}});
+
+    // The layer moves and sizes its window; the desktop's reports of that are not handed back to it.
+    probe->send("rect " + id + " 300 200 500 260");
+    probe->send("window 20 400 120 500 0000FF");
+    ASSERT_TRUE(probe->waitForPrefix("window "));
+    expectPixels(screenshot(), {{300, 200, kRed},
+                                {499, 259, kRed},
+                                {500, 259, 0},
+                                {299, 200, 0},
+                                {120, 100, 0},
+                                {20, 400, kBlue},
+                                {119, 499, kBlue}});
+    for (const std::string& line : probe->transcript())
+        EXPECT_TRUE(line.rfind("Moved", 0) != 0 && line.rfind("Resized", 0) != 0) << line;
+}
+
+TEST_F(DesktopTest, KeysArriveAsVirtualKeysWithTheCharactersTyped) {
+    auto probe = startProbe();
+    std::string id = openWindow(*probe, "0 0 200 200", "808080");
+    std::string w = " w=" + id;
+    struct Case {
+        std::vector<std::string> xdotool;
+        std::vector<std::string> lines; // in this order, other lines between them allowed
+    } cases[] = {
+        {{"key", "ctrl+f"}, {"KeyDown" + w + " vk=0x11 mod=2 rep=0", "KeyDown" + w + " vk=0x46 mod=2 rep=0"}},
+        {{"key", "F3"}, {"KeyDown" + w + " vk=0x72 mod=0 rep=0", "KeyUp" + w + " vk=0x72 mod=0 rep=0"}},
+        {{"key", "shift+a"}, {"KeyDown" + w + " vk=0x41 mod=1 rep=0", "Char" + w + " ch=0x41 mod=1"}},
+        {{"key", "Next"}, {"KeyDown" + w + " vk=0x22 mod=0 rep=0"}},
+        {{"key", "KP_Subtract"}, {"KeyDown" + w + " vk=0x6D mod=0 rep=0", "Char" + w + " ch=0x2D mod=0"}},
+        // Characters beyond ASCII come as their Windows-1252 bytes.
+        {{"type", "\u00E9\u20AC"}, {"Char" + w + " ch=0xE9 mod=0", "Char" + w + " ch=0x80 mod=0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdotool.back());
+        xdotool(c.xdotool);
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(probe->waitFor([&](const std::string& l) { return equals(l, line); }))
+                << transcript(*probe);
+    }
+
+    // An Alt chord types no character (the layer makes its WM_SYSCHAR); the x after it does.
+    xdotool({"key", "alt+f", "x"});
+    auto typed = probe->waitForPrefix("Char");
+    ASSERT_TRUE(typed) << transcript(*probe);
+    EXPECT_EQ(*typed, "Char" + w + " ch=0x78 mod=0");
+}
+
+TEST_F(DesktopTest, MouseButtonsDoubleClicksAndTheWheelArriveAtScreenPoints) {
+    auto probe = startProbe();
+    std::string id = openWindow(*probe, "100 100 300 300", "808080");
+    std::string w = " w=" + id;
+    // Every second click of a quick series is a double click; the third starts again.
+    xdotool({"mousemove", "150", "120", "click", "--repeat", "3", "--delay", "60", "1"});
+    xdotool({"click", "3", "click", "4", "click", "5"});
+    for (const std::string& line : {
+             "MouseDown" + w + " x=150 y=120 b=1 clicks=1 mod=0",
+             "MouseUp" + w + " x=150 y=120 b=1 clicks=1 mod=0",
+             "MouseDown" + w + " x=150 y=120 b=1 clicks=2 mod=0",
+             "MouseDown" + w + " x=150 y=120 b=1 clicks=1 mod=0",
+             "MouseDown" + w + " x=150 y=120 b=2 clicks=1 mod=0",
+             "MouseWheel" + w + " x=150 y=120 delta=120",
+             "MouseWheel" + w + " x=150 y=120 delta=-120",
+         })
+        EXPECT_TRUE(probe->waitFor([&](const std::string& l) { return l == line; })) << line << "\n"
+                                                                                     << transcript(*probe);
+}
+
+TEST_F(DesktopTest, FocusMovesBetweenTheProgramsWindowsWithoutDeactivatingIt) {
+    auto probe = startProbe();
+    std::string first = openWindow(*probe, "0 0 200 200", "FF0000");
+    std::string second = openWindow(*probe, "300 0 500 200", "0000FF");
+    probe->send("raise " + first);
+    EXPECT_TRUE(probe->waitFor([&](const std::string& l) { return l == "Activated w=" + first; }));
+    xdotool({"key", "a"});
+    EXPECT_TRUE(
+        probe->waitFor([&](const std::string& l) { return l == "Char w=" + first + " ch=0x61 mod=0"; }));
+    for (const std::string& line : probe->transcript())
+        EXPECT_NE(line.rfind("Deactivated", 0), 0u) << transcript(*probe);
+}
+
+TEST_F(DesktopTest, ClipboardTextGoesToAnotherProgramAndBack) {
+    auto owner = startProbe();
+    openWindow(*owner, "0 0 100 100", "FFFFFF");
+    // "Line" CR LF, the euro sign, e acute, curly quotes: Windows-1252 bytes.
+    const std::string text = "4C696E650D0A80E99394";
+    owner->send("copy " + text);
+    ASSERT_TRUE(owner->waitFor([](const std::string& l) { return l == "ok copy"; }));
+
+    auto other = startProbe();
+    other->send("paste");
+    EXPECT_EQ(other->waitForPrefix("paste "), "paste " + text);
+    other->send("copy 4261636B");
+    ASSERT_TRUE(other->waitFor([](const std::string& l) { return l == "ok copy"; }));
+    owner->send("paste");
+    EXPECT_EQ(owner->waitForPrefix("paste "), std::string("paste 4261636B"));
+}
+
+TEST_F(DesktopTest, TerminationSignalsEndAWaitWithoutLimitAsQuit) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        auto probe = startProbe();
+        probe->send("block");
+        ASSERT_TRUE(probe->waitFor([](const std::string& l) { return l == "ok block"; }));
+        kill(probe->pid(), signal);
+        EXPECT_TRUE(probe->waitFor([](const std::string& l) { return l == "Quit w=0"; }));
+        EXPECT_EQ(probe->wait(), 0);
+    }
+}
+
+TEST(DesktopHost, WithoutADisplayTheReasonNamesTheHeadlessOption) {
+    Process probe({TESSARAL_DESKTOP_PROBE},
+                  {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}, true);
+    auto line = probe.waitForPrefix("desktop_probe: ");
+    ASSERT_TRUE(line);
+    EXPECT_NE(line->find("no display"), std::string::npos) << *line;
+    EXPECT_NE(line->find("--headless"), std::string::npos) << *line;
+    EXPECT_EQ(probe.wait(), 2);
+}
+
+} // namespace

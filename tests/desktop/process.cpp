@@ -55,8 +55,8 @@ pid_t spawn(std::vector<std::string> command, const std::map<std::string, std::s
 
 } // namespace
 
-Process::Process(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment,
-                 bool withErrors) {
+Process::Process(const std::vector<std::string>& command,
+                 const std::map<std::string, std::string>& environment, bool withErrors) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0) return;
     if (pipe2(out, O_CLOEXEC) != 0) {
@@ -102,7 +102,8 @@ std::optional<std::string> Process::nextLine(std::chrono::steady_clock::time_poi
             transcript_.push_back(line);
             return line;
         }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
         if (left.count() <= 0) return std::nullopt;
         pollfd ready{output_, POLLIN, 0};
         int got = poll(&ready, 1, static_cast<int>(left.count()));
@@ -124,7 +125,8 @@ std::optional<std::string> Process::waitFor(const std::function<bool(const std::
     return std::nullopt;
 }
 
-std::optional<std::string> Process::waitForPrefix(const std::string& prefix, std::chrono::milliseconds limit) {
+std::optional<std::string> Process::waitForPrefix(const std::string& prefix,
+                                                  std::chrono::milliseconds limit) {
     return waitFor([&](const std::string& line) { return line.rfind(prefix, 0) == 0; }, limit);
 }
 
@@ -160,7 +162,8 @@ std::optional<std::string> runForOutput(const std::vector<std::string>& command,
     close(out[0]);
     if (pid <= 0) return std::nullopt;
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return text;
 }

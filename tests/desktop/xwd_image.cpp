@@ -83,7 +83,8 @@ std::optional<Image> decodeXwd(std::string_view dump, std::string& error) {
                 auto byte = static_cast<unsigned char>(dump[at + i]);
                 pixel = mostSignificantFirst ? (pixel << 8) | byte : pixel | (uint32_t{byte} << (8 * i));
             }
-            image.pixels.push_back(channel(pixel, red) << 16 | channel(pixel, green) << 8 | channel(pixel, blue));
+            image.pixels.push_back(channel(pixel, red) << 16 | channel(pixel, green) << 8 |
+                                   channel(pixel, blue));
         }
     }
     return image;

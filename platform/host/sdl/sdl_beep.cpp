@@ -37,7 +37,8 @@ void SdlDriver::beep() {
         wanted.format = AUDIO_F32SYS;
         wanted.channels = 1;
         wanted.samples = 1024;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) beeper_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            beeper_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
         beeperFailed_ = beeper_ == 0;
         if (beeper_) SDL_PauseAudioDevice(beeper_, 0);
     }

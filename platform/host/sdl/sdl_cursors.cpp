@@ -30,16 +30,26 @@ SDL_Cursor* drawnUpArrow() {
 
 SDL_Cursor* makeCursor(CursorShape shape) {
     switch (shape) {
-    case CursorShape::Arrow: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    case CursorShape::IBeam: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
-    case CursorShape::Wait: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-    case CursorShape::Cross: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
-    case CursorShape::UpArrow: return drawnUpArrow();
-    case CursorShape::SizeAll: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
-    case CursorShape::SizeNWSE: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENWSE);
-    case CursorShape::SizeNESW: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENESW);
-    case CursorShape::SizeWE: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEWE);
-    case CursorShape::SizeNS: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS);
+    case CursorShape::Arrow:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    case CursorShape::IBeam:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+    case CursorShape::Wait:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    case CursorShape::Cross:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    case CursorShape::UpArrow:
+        return drawnUpArrow();
+    case CursorShape::SizeAll:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
+    case CursorShape::SizeNWSE:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENWSE);
+    case CursorShape::SizeNESW:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENESW);
+    case CursorShape::SizeWE:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEWE);
+    case CursorShape::SizeNS:
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS);
     }
     return nullptr;
 }

@@ -15,8 +15,12 @@ namespace {
 // Reports older than this many requests are no longer waited for.
 constexpr size_t kAskedLimit = 64;
 
-int widthOf(const RECT& r) { return std::max(1, static_cast<int>(r.right - r.left)); }
-int heightOf(const RECT& r) { return std::max(1, static_cast<int>(r.bottom - r.top)); }
+int widthOf(const RECT& r) {
+    return std::max(1, static_cast<int>(r.right - r.left));
+}
+int heightOf(const RECT& r) {
+    return std::max(1, static_cast<int>(r.bottom - r.top));
+}
 
 template <typename T> void remember(std::deque<T>& asked, T value) {
     asked.push_back(value);
@@ -127,7 +131,8 @@ void SdlDriver::setWindowRect(WindowId window, const RECT& screenRect) {
 }
 
 void SdlDriver::setWindowTitle(WindowId window, const char* title) {
-    if (HostWindow* w = find(window)) SDL_SetWindowTitle(w->sdl, utf8FromWindows1252(title ? title : "").c_str());
+    if (HostWindow* w = find(window))
+        SDL_SetWindowTitle(w->sdl, utf8FromWindows1252(title ? title : "").c_str());
 }
 
 void SdlDriver::showWindow(WindowId window, bool visible) {

@@ -64,7 +64,7 @@ private:
 
     struct HostWindow {
         SDL_Window* sdl = nullptr;
-        RECT rect{};          // in the layer's screen coordinates
+        RECT rect{}; // in the layer's screen coordinates
         bool minimized = false;
         // The framebuffer was made anew (resized) and holds none of the surface yet.
         bool framebufferStale = true;

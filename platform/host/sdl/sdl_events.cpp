@@ -1,8 +1,8 @@
 // SDL's events as host events: input in the layer's screen coordinates and virtual keys, the desktop's
 // doings with the windows, dropped files, and the end of the session (SDL turns SIGINT and SIGTERM into
 // its quit event).
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 #include "platform/host/sdl/sdl_driver.h"
 
@@ -24,10 +24,14 @@ template <typename T, typename Same> bool takeAsked(std::deque<T>& asked, Same s
 
 int buttonOf(Uint8 sdlButton) {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -42,7 +46,8 @@ bool SdlDriver::waitEvent(Event& event, uint32_t timeoutMs) {
         } else {
             Uint64 now = SDL_GetTicks64();
             Uint64 left = deadline > now ? deadline - now : 0;
-            int got = left == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Uint64>(left, INT_MAX)));
+            int got = left == 0 ? SDL_PollEvent(&e)
+                                : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Uint64>(left, INT_MAX)));
             if (!got) return false;
         }
         translate(e);
@@ -61,20 +66,37 @@ Event& SdlDriver::queue(EventKind kind, WindowId window) {
 
 void SdlDriver::translate(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: queue(EventKind::Quit, 0); break;
-    case SDL_WINDOWEVENT: translateWindowEvent(e.window); break;
+    case SDL_QUIT:
+        queue(EventKind::Quit, 0);
+        break;
+    case SDL_WINDOWEVENT:
+        translateWindowEvent(e.window);
+        break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: translateKey(e.key); break;
-    case SDL_TEXTINPUT: translateText(e.text); break;
-    case SDL_MOUSEMOTION: translateMouseMotion(e.motion); break;
+    case SDL_KEYUP:
+        translateKey(e.key);
+        break;
+    case SDL_TEXTINPUT:
+        translateText(e.text);
+        break;
+    case SDL_MOUSEMOTION:
+        translateMouseMotion(e.motion);
+        break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: translateMouseButton(e.button); break;
-    case SDL_MOUSEWHEEL: translateWheel(e.wheel); break;
+    case SDL_MOUSEBUTTONUP:
+        translateMouseButton(e.button);
+        break;
+    case SDL_MOUSEWHEEL:
+        translateWheel(e.wheel);
+        break;
     case SDL_DROPBEGIN:
     case SDL_DROPFILE:
     case SDL_DROPTEXT:
-    case SDL_DROPCOMPLETE: translateDrop(e.drop); break;
-    default: break;
+    case SDL_DROPCOMPLETE:
+        translateDrop(e.drop);
+        break;
+    default:
+        break;
     }
 }
 
@@ -84,7 +106,8 @@ bool SdlDriver::focusComesBackAtOnce() {
     SDL_Event ahead[16];
     int count = SDL_PeepEvents(ahead, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     for (int i = 0; i < count; ++i)
-        if (ahead[i].window.event == SDL_WINDOWEVENT_FOCUS_GAINED && find(ahead[i].window.windowID)) return true;
+        if (ahead[i].window.event == SDL_WINDOWEVENT_FOCUS_GAINED && find(ahead[i].window.windowID))
+            return true;
     return false;
 }
 
@@ -117,7 +140,9 @@ void SdlDriver::translateWindowEvent(const SDL_WindowEvent& e) {
         resized.height = size.second;
         break;
     }
-    case SDL_WINDOWEVENT_EXPOSED: queue(EventKind::Exposed, id); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        queue(EventKind::Exposed, id);
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         if (!w->minimized) queue(EventKind::Minimized, id);
         w->minimized = true;
@@ -126,12 +151,17 @@ void SdlDriver::translateWindowEvent(const SDL_WindowEvent& e) {
         if (w->minimized) queue(EventKind::Restored, id);
         w->minimized = false;
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: queue(EventKind::Activated, id); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        queue(EventKind::Activated, id);
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (!focusComesBackAtOnce()) queue(EventKind::Deactivated, id);
         break;
-    case SDL_WINDOWEVENT_CLOSE: queue(EventKind::CloseRequested, id); break;
-    default: break;
+    case SDL_WINDOWEVENT_CLOSE:
+        queue(EventKind::CloseRequested, id);
+        break;
+    default:
+        break;
     }
 }
 
