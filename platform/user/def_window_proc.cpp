@@ -18,7 +18,8 @@ LRESULT calculateSize(Window& w, WPARAM wParam, LPARAM lParam) {
         wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     if (!r) return 0;
     NonClientLayout layout =
-        nonClientLayout(w.style, w.exStyle, w.menu != 0, (w.style & WS_MINIMIZE) != 0, width(*r), height(*r));
+        nonClientLayout(w.style, w.exStyle, menuBarHeight(w.handle, width(*r)), (w.style & WS_MINIMIZE) != 0,
+                        width(*r), height(*r));
     *r = offsetRect(layout.client, r->left, r->top);
     return 0;
 }
@@ -160,6 +161,7 @@ using namespace platform::user;
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = findWindow(window);
     if (!w) return 0;
+    if (LRESULT result; menuDefault(window, message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_NCCREATE: {
         auto* create = reinterpret_cast<CREATESTRUCT*>(lParam);

@@ -3,8 +3,13 @@
 
 namespace platform::user {
 
-// FIXME: the frame, caption, menu bar and window scroll bars are not drawn yet; the non-client painter
-// draws them here from nonClientLayout.
-void paintNonClient(HWND) {}
+// FIXME: the frame, caption and window scroll bars are not drawn yet; the non-client painter draws them
+// here from nonClientLayout. The menu bar band is drawn.
+void paintNonClient(HWND window) {
+    if (!GetMenu(window)) return;
+    HDC dc = GetWindowDC(window);
+    drawMenuBar(window, dc);
+    ReleaseDC(window, dc);
+}
 
 } // namespace platform::user

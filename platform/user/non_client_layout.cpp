@@ -30,7 +30,7 @@ bool dialogFrame(DWORD style, DWORD exStyle) {
 
 } // namespace
 
-NonClientLayout nonClientLayout(DWORD style, DWORD exStyle, bool hasMenu, bool iconic, int windowWidth,
+NonClientLayout nonClientLayout(DWORD style, DWORD exStyle, int menuHeight, bool iconic, int windowWidth,
                                 int windowHeight) {
     NonClientLayout layout;
     windowWidth = std::max(windowWidth, 0);
@@ -72,8 +72,8 @@ NonClientLayout nonClientLayout(DWORD style, DWORD exStyle, bool hasMenu, bool i
             layout.minimizeBox = box(std::max(left, boxRight - boxWidth), top, boxRight, boxBottom);
         top = captionBottom;
     }
-    if (hasMenu && !(style & WS_CHILD)) {
-        int menuBottom = std::min(bottom, top + GetSystemMetrics(SM_CYMENU));
+    if (menuHeight > 0 && !(style & WS_CHILD)) {
+        int menuBottom = std::min(bottom, top + menuHeight);
         layout.menuBar = box(left, top, right, menuBottom);
         top = menuBottom;
     }
@@ -94,8 +94,8 @@ NonClientLayout nonClientLayout(DWORD style, DWORD exStyle, bool hasMenu, bool i
 }
 
 NonClientLayout nonClientLayout(const Window& w) {
-    return nonClientLayout(w.style, w.exStyle, w.menu != 0, (w.style & WS_MINIMIZE) != 0, width(w.rect),
-                           height(w.rect));
+    return nonClientLayout(w.style, w.exStyle, menuBarHeight(w.handle), (w.style & WS_MINIMIZE) != 0,
+                           width(w.rect), height(w.rect));
 }
 
 int hitTest(const Window& w, POINT screenPoint) {
@@ -140,7 +140,8 @@ void AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL hasMenu, DWORD exStyle) {
     // The frame's sizes do not depend on the window's size, so a large enough window shows them all.
     constexpr int probe = 4096;
     NonClientLayout layout =
-        nonClientLayout(style & ~(WS_VSCROLL | WS_HSCROLL), exStyle, hasMenu != 0, false, probe, probe);
+        nonClientLayout(style & ~(WS_VSCROLL | WS_HSCROLL), exStyle,
+                        hasMenu ? GetSystemMetrics(SM_CYMENU) : 0, false, probe, probe);
     *rect = makeRect(static_cast<long long>(rect->left) - layout.client.left,
                      static_cast<long long>(rect->top) - layout.client.top,
                      static_cast<long long>(rect->right) + (probe - layout.client.right),

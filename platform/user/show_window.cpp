@@ -18,8 +18,8 @@ SIZE areaOf(const Window& w) {
 
 MINMAXINFO minMaxInfo(const Window& w) {
     SIZE area = areaOf(w);
-    NonClientLayout layout =
-        nonClientLayout(w.style & ~(WS_MINIMIZE | WS_MAXIMIZE), w.exStyle, w.menu != 0, false, 1024, 768);
+    NonClientLayout layout = nonClientLayout(w.style & ~(WS_MINIMIZE | WS_MAXIMIZE), w.exStyle,
+                                             menuBarHeight(w.handle), false, 1024, 768);
     MINMAXINFO info{};
     info.ptMaxSize =
         POINT{clampCoordinate(area.cx + 2 * layout.frameX), clampCoordinate(area.cy + 2 * layout.frameY)};

@@ -158,12 +158,104 @@ struct NonClientLayout {
     int frameY = 0;
     bool thickFrame = false;
 };
-NonClientLayout nonClientLayout(DWORD style, DWORD exStyle, bool hasMenu, bool iconic, int windowWidth,
+// menuHeight: the menu bar band's height (menuBarHeight), 0 without a menu bar.
+NonClientLayout nonClientLayout(DWORD style, DWORD exStyle, int menuHeight, bool iconic, int windowWidth,
                                 int windowHeight);
 NonClientLayout nonClientLayout(const Window& w);
 int hitTest(const Window& w, POINT screenPoint);
 // Draws the frame, caption, menu bar and window scroll bars of the window (WM_NCPAINT's default).
 void paintNonClient(HWND window);
+
+// ---- Menus (menu_objects.cpp, menu_layout.cpp, menu_bar.cpp, menu_popup_window.cpp, menu_tracking.cpp) ----
+
+struct MenuItem {
+    UINT flags = 0; // the MF_ kind and state bits, MF_HILITE while the item is highlighted
+    UINT id = 0;    // the command id; for a pop-up item, the pop-up's handle
+    HMENU popup = 0;
+    std::string text;   // empty for separators and bitmaps
+    HBITMAP bitmap = 0; // for MF_BITMAP
+};
+
+struct Menu {
+    HMENU handle = 0;
+    bool popupKind = false; // made by CreatePopupMenu (or loaded as a pop-up), not as a bar
+    bool systemMenu = false;
+    std::vector<MenuItem> items;
+    HWND barOf = 0; // the window whose menu bar it is
+};
+
+Menu* findMenu(HMENU handle);
+// The item at a position, or by command id searched through the pop-ups too; the menu that holds it is
+// put in holder.
+MenuItem* findMenuItem(HMENU menu, UINT item, UINT flags, Menu** holder = nullptr);
+// Called as a window goes: its menu bar and its system menu are destroyed with it.
+void destroyWindowMenus(Window& w);
+// Menus that changed while they are shown are drawn again.
+void menuChanged(HMENU menu);
+
+// The item's text as shown: mnemonic markers taken out ("&&" stands for one "&"), and its mnemonic in
+// upper case (0 when none).
+std::string shownItemText(const std::string& text, char* mnemonic = nullptr);
+
+// The menu bar band of the non-client area: its height for the window's width (rows wrap when the
+// items do not fit; 0 without a menu bar) and its drawing through the window DC.
+int menuBarHeight(HWND window);
+int menuBarHeight(HWND window, int windowWidth);
+void drawMenuBar(HWND window, HDC windowDC);
+// The bar's item rectangles, in window coordinates; empty rectangles for items that are not shown.
+std::vector<RECT> menuBarItemRects(HWND window);
+
+// Greys and enables the system menu's items for the window's state, before the menu opens.
+void updateSystemMenu(HWND window, HMENU menu);
+
+// Whether the system-menu box is highlighted by the menu loop, so that the frame draws it inverted.
+bool systemBoxHighlighted(HWND window);
+void highlightSystemBox(HWND window, bool on);
+
+// The windows that show open pop-up menus (menu_popup_window.cpp). A pop-up opens at a screen point,
+// moved to stay on the screen: when it would leave the right or bottom edge it opens to the left of
+// avoidLeft or above avoidTop instead.
+HWND openPopupWindow(HWND owner, HMENU menu, POINT at, int avoidLeft, int avoidTop);
+void closePopupWindow(HWND popup);
+HMENU menuOfPopupWindow(HWND popup);
+// The item's rectangle on the screen; empty for a bad position.
+RECT popupItemScreenRect(HWND popup, int position);
+// The item under a screen point: its position, -1 on the pop-up but on no item, -2 off the pop-up.
+int popupItemAt(HWND popup, POINT screenPoint);
+
+// ---- Menu layout and drawing (menu_layout.cpp, menu_drawing.cpp) ----
+
+// The bar's items, in coordinates of the band (0, 0 at its top-left), and the band's height with the
+// line under it.
+struct MenuBarLayout {
+    std::vector<RECT> items;
+    int height = 0;
+};
+MenuBarLayout layOutMenuBar(const Menu& menu, int barWidth);
+
+// A pop-up's items in its window's coordinates, inside a one-pixel border; the texts' left edge and the
+// shortcuts' right edge.
+struct PopupLayout {
+    std::vector<RECT> items;
+    SIZE size{0, 0};
+    int textLeft = 0;
+    int shortcutRight = 0;
+};
+PopupLayout layOutPopup(const Menu& menu);
+
+void drawMenuBarItem(HDC dc, const MenuItem& item, const RECT& r);
+void drawPopupFrame(HDC dc, const PopupLayout& layout);
+void drawPopupItem(HDC dc, const MenuItem& item, const RECT& r, const PopupLayout& layout);
+
+// ---- Menu loop (menu_tracking.cpp, menu_keys.cpp) ----
+
+// What DefWindowProc does for the menu: the bar pressed with the mouse, Alt, F10 and Alt chords,
+// SC_KEYMENU and SC_MOUSEMENU. True when the message was the menu's, with its result.
+bool menuDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// Runs the menu loop of the window's bar or system menu: from the mouse at a screen point, or from the
+// keyboard with a mnemonic character (0: the bar's first item highlighted, ' ': the system menu).
+void trackMenuBarWithMouse(HWND window, POINT screenPoint, bool systemBox);
+void trackMenuBarWithKey(HWND window, char mnemonic);
 
 // ---- Messages (message_queue.cpp) ----
 

@@ -74,6 +74,7 @@ void freeWindow(HWND window) {
     clearFocusAndActivation(window);
     forgetWindowInput(window);
     purgeMessages(window);
+    destroyWindowMenus(*w);
     destroySurface(*w);
     unlinkFromParent(*w);
     for (HWND other : allWindows())

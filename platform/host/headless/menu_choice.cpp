@@ -1,9 +1,13 @@
-// Menu choices through the documented menu messages.
+// Menu choices by item texts, made through the window manager the way a user makes them.
 #include "platform/host/headless/menu_choice.h"
+
+#include <algorithm>
+#include <optional>
 
 #include "platform/api/user.h"
 #include "platform/host/headless/menu_calls.h"
 #include "platform/host/headless/window_lookup.h"
+#include "platform/user/menu_choice.h"
 
 namespace platform::host {
 
@@ -54,42 +58,41 @@ std::string shownMenuText(const std::string& text) {
 
 bool chooseMenuItem(const std::vector<std::string>& path, std::string& error) {
     HWND window = GetActiveWindow();
-    HMENU menu = window && menusAvailable() ? GetMenu(window) : 0;
-    if (!menu || (GetWindowLong(window, GWL_STYLE) & WS_CHILD)) {
+    if (!window || !GetMenu(window) || (GetWindowLong(window, GWL_STYLE) & WS_CHILD)) {
         error = "the active window has no menu bar";
         return false;
     }
-    auto closeMenu = [&] { SendMessage(window, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0)); };
-    SendMessage(window, WM_INITMENU, menu, 0);
-    for (size_t i = 0; i < path.size(); ++i) {
-        int position = findItem(menu, path[i]);
-        if (position < 0) {
-            closeMenu();
-            error = "the menu has no item " + quoted(path[i]);
-            return false;
-        }
-        UINT state = GetMenuState(menu, position, MF_BYPOSITION);
-        HMENU popup = GetSubMenu(menu, position);
-        UINT id = popup ? popup : GetMenuItemID(menu, position);
-        SendMessage(window, WM_MENUSELECT, static_cast<WPARAM>(id),
-                    MAKELPARAM(static_cast<WORD>((state & 0xFF) | (popup ? MF_POPUP : 0)), menu));
-        bool last = i + 1 == path.size();
-        const char* problem = state & (MF_GRAYED | MF_DISABLED) ? "is greyed"
-                              : last && popup                   ? "opens a menu: name one of its items"
-                              : !last && !popup                 ? "opens no menu"
-                                                                : nullptr;
-        if (problem) {
-            closeMenu();
-            error = "the menu item " + quoted(path[i]) + " " + problem;
-            return false;
-        }
-        if (last) {
-            closeMenu();
-            PostMessage(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
-            return true;
-        }
-        SendMessage(window, WM_INITMENUPOPUP, popup, MAKELPARAM(static_cast<WORD>(position), FALSE));
-        menu = popup;
+    size_t step = 0;
+    auto next = [&](HMENU menu) -> std::optional<user::MenuStep> {
+        int position = findItem(menu, path[step]);
+        if (position < 0) return std::nullopt;
+        return user::MenuStep{position, ++step == path.size()};
+    };
+    if (path.empty()) {
+        error = "no menu item named";
+        return false;
+    }
+    user::MenuChoice choice = user::chooseMenuItem(window, next);
+    // The item taken last, where the choice stopped.
+    std::string item = quoted(path[step > 0 ? step - 1 : 0]);
+    switch (choice) {
+    case user::MenuChoice::Chosen:
+        return true;
+    case user::MenuChoice::NoMenuBar:
+        error = "the active window has no menu bar";
+        return false;
+    case user::MenuChoice::Missing:
+        error = "the menu has no item " + quoted(path[std::min(step, path.size() - 1)]);
+        return false;
+    case user::MenuChoice::Greyed:
+        error = "the menu item " + item + " is greyed";
+        return false;
+    case user::MenuChoice::OpensMenu:
+        error = "the menu item " + item + " opens a menu: name one of its items";
+        return false;
+    case user::MenuChoice::OpensNoMenu:
+        error = "the menu item " + item + " opens no menu";
+        return false;
     }
     return false;
 }
