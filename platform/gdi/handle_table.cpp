@@ -16,19 +16,13 @@ constexpr size_t kReservedHandles = 0x20;
 struct HandleTable {
     std::vector<std::unique_ptr<Object>> slots = std::vector<std::unique_ptr<Object>>(kReservedHandles + 1);
     std::deque<HANDLE> freed;
-
-    // Objects release each other through handles when they go (a DC its selections), so at the program's
-    // end the table is emptied before they are destroyed, and each of them finds only stale handles.
-    ~HandleTable() {
-        std::vector<std::unique_ptr<Object>> objects = std::move(slots);
-        slots.clear();
-        objects.clear();
-    }
 };
 
+// The table outlives every other static object, so that the window manager's tables may still release
+// their DCs while the program ends; the system reclaims its memory.
 HandleTable& table() {
-    static HandleTable instance;
-    return instance;
+    static HandleTable* instance = new HandleTable;
+    return *instance;
 }
 
 } // namespace

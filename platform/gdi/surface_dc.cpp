@@ -9,10 +9,11 @@ namespace platform::gdi {
 
 namespace {
 
-// The surface DCs alive, so that a surface going away can be taken from all of them.
+// The surface DCs alive, so that a surface going away can be taken from all of them. Like the handle
+// table it outlives the other static objects, whose destructors may still release DCs.
 std::vector<HDC>& surfaceDCs() {
-    static std::vector<HDC> list;
-    return list;
+    static auto* list = new std::vector<HDC>;
+    return *list;
 }
 
 DeviceContext* findSurfaceDC(HDC handle) {
