@@ -422,7 +422,9 @@ LRESULT comboProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETFOCUS:
         if (s->edit) {
-            SetFocus(s->edit);
+            // The focus passes on to the edit, which then sees the combo box as where it came from.
+            if (wParam != s->edit) notifyParent(window, CBN_SETFOCUS);
+            if ((s = combos().find(window))) SetFocus(s->edit);
             return 0;
         }
         s->focused = true;

@@ -301,6 +301,8 @@ void handleKey(HWND window, ListState& s, WPARAM key) {
     default:
         return;
     }
+    // Without a selection the first arrow key chooses the item with the focus rectangle.
+    if (!multiple(window) && s.current < 0 && (key == VK_UP || key == VK_DOWN)) target = s.caret;
     target = std::clamp(target, 0, count(s) - 1);
     if (multiple(window) && !extended(window)) {
         // A multiple-selection list moves only its focus rectangle; the space bar selects.
