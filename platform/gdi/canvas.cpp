@@ -26,7 +26,9 @@ Canvas::Canvas(DeviceContext& dc) {
     mono_ = dc.mono;
     const Region& drawable = dc.drawable();
     clipRects_ = &drawable.rects();
-    clipBounds_ = boxOf(drawable.bounds());
+    // Held to the surface as it is now, so that no drawing lands outside its pixels even when the surface
+    // changed size before its DCs were told.
+    clipBounds_ = boxOf(drawable.bounds()).intersect(Box{0, 0, surface_->width, surface_->height});
     originX_ = dc.origin.x;
     originY_ = dc.origin.y;
 }

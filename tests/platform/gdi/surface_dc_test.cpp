@@ -140,3 +140,21 @@ TEST_F(SurfaceDC, ScrollDCMovesPixelsAndReportsWhatWasUncovered) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SurfaceDCContract, ASurfaceThatShrankUnannouncedIsNeverWrittenPastItsEnd) {
+    platform::host::Surface surface;
+    surface.resize(20, 20);
+    HDC dc = platform::gdi::createSurfaceDC(1, &surface, POINT{0, 0}, Region(RECT{0, 0, 20, 20}));
+    surface.resize(4, 4);
+    RECT all{0, 0, 20, 20};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(std::count(surface.pixels.begin(), surface.pixels.end(), 0u), 16);
+    // Under the address sanitizer any write past the 16 pixels would end the test.
+    TextOut(dc, 0, 0, "overrun", 7);
+    EXPECT_EQ(SetPixel(dc, 10, 10, RGB(0, 0, 0)), CLR_INVALID);
+    platform::gdi::releaseSurfaceDC(dc);
+}
+
+} // namespace
