@@ -36,6 +36,13 @@ HWND successorOf(HWND leaving) {
     return 0;
 }
 
+// The program as a whole gains or loses the activation: every top-level window hears of it.
+void tellActivationOfProgram(bool active) {
+    std::vector<HWND> tops = desktop().children;
+    for (HWND top : tops)
+        SendMessage(top, WM_ACTIVATEAPP, active, 0);
+}
+
 bool ownedBy(const Window& w, HWND owner) {
     for (const Window* x = &w; x; x = findWindow(x->owner))
         if (x->handle == owner) return true;
@@ -53,9 +60,11 @@ void activateWindow(HWND window, ActivationSource source) {
         if (!w || !usable(w)) return;
         window = w->handle;
     }
-    HWND old = s.active;
+    HWND old = findWindow(s.active) ? s.active : 0;
     if (old == window) return;
     s.active = window;
+    if (!old) tellActivationOfProgram(true);
+    if (s.active != window) return;
     if (findWindow(old)) {
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         if (s.active != window) return;
@@ -64,6 +73,7 @@ void activateWindow(HWND window, ActivationSource source) {
     }
     if (!window) {
         if (s.focus) SetFocus(0);
+        tellActivationOfProgram(false);
         return;
     }
     setWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

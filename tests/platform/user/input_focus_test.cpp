@@ -207,6 +207,35 @@ TEST_F(Input, ActivationDeactivatesTheOldWindowFirstAndFocusFollows) {
     EXPECT_EQ(GetActiveWindow(), a);
 }
 
+TEST_F(Input, TheProgramHearsWhenTheDesktopActivatesAnotherProgram) {
+    HWND a = topLevel("A", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND b = topLevel("B", WS_POPUP, RECT{0, 0, 10, 10});
+    host::Event e;
+    e.kind = K::Deactivated;
+    e.window = hostIdOf(a);
+    event(e);
+    seen.clear();
+    pump();
+    EXPECT_EQ(GetActiveWindow(), 0);
+    EXPECT_EQ(GetFocus(), 0);
+    auto app = only({WM_ACTIVATEAPP});
+    ASSERT_EQ(app.size(), 2u);
+    EXPECT_EQ(app[0].wParam, FALSE);
+    EXPECT_NE(app[0].window, app[1].window);
+    EXPECT_TRUE(app[1].window == a || app[1].window == b);
+    e.kind = K::Activated;
+    event(e);
+    seen.clear();
+    size_t raised = fakeHost().raised.size();
+    pump();
+    EXPECT_EQ(fakeHost().raised.size(), raised) << "the desktop raised the window itself";
+    EXPECT_EQ(GetActiveWindow(), a);
+    EXPECT_EQ(GetFocus(), a);
+    app = only({WM_ACTIVATEAPP});
+    ASSERT_EQ(app.size(), 2u);
+    EXPECT_EQ(app[0].wParam, TRUE);
+}
+
 TEST_F(Input, DisabledWindowsAndWindowsUnderAModalWindowGetNoInput) {
     HWND owner = topLevel("Owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 300});
     HWND kid = child(owner, 1, RECT{0, 0, 100, 100});
