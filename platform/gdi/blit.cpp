@@ -118,7 +118,9 @@ BOOL ScrollDC(HDC handle, int dx, int dy, LPCRECT scroll, LPCRECT clip, HRGN upd
     if (!dc) return FALSE;
     const DCState& s = dc->state;
     Canvas canvas(*dc);
-    const Region& drawable = dc->drawable();
+    // The visible area held to the surface's pixels (none when the surface went away).
+    Region drawable = dc->drawable();
+    drawable.intersect(rectOf(canvas.clipBounds()));
     auto toSurface = [&](const RECT& r) {
         return deviceBox(s, r.left, r.top, r.right, r.bottom, true).offset(dc->origin.x, dc->origin.y);
     };
