@@ -225,13 +225,14 @@ void SdlDriver::translateMouseButton(const SDL_MouseButtonEvent& e) {
     b.modifiers = modifiersOf(SDL_GetModState());
 }
 
-// Fine-grained wheels and touchpads scroll in parts of a notch; the parts add up to whole deltas.
+// Fine-grained wheels and touchpads scroll in parts of a notch; the parts add up to whole notches, which
+// is what programs of the original's time count in.
 void SdlDriver::translateWheel(const SDL_MouseWheelEvent& e) {
     HostWindow* w = find(e.windowID);
     if (!w) return;
     float notches = e.preciseY * (e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
     wheelRemainder_ += notches * kWheelNotch;
-    int delta = static_cast<int>(wheelRemainder_);
+    int delta = static_cast<int>(wheelRemainder_ / kWheelNotch) * kWheelNotch;
     if (delta == 0) return;
     wheelRemainder_ -= static_cast<float>(delta);
     Pair at = screenPoint(*w, e.mouseX, e.mouseY);
