@@ -252,12 +252,20 @@ LONG_PTR SetWindowLong(HWND window, int offset, LONG_PTR value) {
         if (value) w->procedure = reinterpret_cast<WNDPROC>(value);
         return value ? previous : 0;
     case GWL_STYLE: {
-        // As on the original, the bits change and nothing is shown, hidden or redrawn; the frame follows at
-        // the next SetWindowPos with SWP_FRAMECHANGED. The host window shows what WS_VISIBLE says.
+        // The bits change and the frame follows at the next SetWindowPos with SWP_FRAMECHANGED, as on the
+        // original. A window made visible or invisible this way is painted, or uncovers its place, so that
+        // the screen shows what WS_VISIBLE says.
         DWORD old = w->style;
         w->style = static_cast<DWORD>(value);
-        if (((old ^ w->style) & WS_VISIBLE) && w->hostWindow && hostDriver())
-            hostDriver()->showWindow(w->hostWindow, (w->style & WS_VISIBLE) != 0);
+        if ((old ^ w->style) & WS_VISIBLE) {
+            bool visible = (w->style & WS_VISIBLE) != 0;
+            if (w->hostWindow && hostDriver()) hostDriver()->showWindow(w->hostWindow, visible);
+            if (visible) {
+                invalidateWholeWindow(*w);
+            } else if (Window* parent = parentOf(*w); parent && isChild(*w)) {
+                invalidateExposed(*parent, w->rect);
+            }
+        }
         refreshDeviceContexts();
         return previous;
     }

@@ -198,6 +198,16 @@ TEST_F(Painting, MovingAChildRepaintsWhatItUncovers) {
     EXPECT_EQ(pixel(parent, 110, 20), kRed);
 }
 
+TEST_F(Painting, AWindowMadeVisibleThroughItsStyleIsPainted) {
+    HWND parent = surfaceWindow("Red", WS_CLIPCHILDREN);
+    HWND kid = child(parent, 1, RECT{10, 10, 40, 40}, 0, "Green");
+    pump();
+    SetWindowLong(kid, GWL_STYLE, GetWindowLong(kid, GWL_STYLE) | WS_VISIBLE);
+    EXPECT_EQ(pixel(parent, 20, 20), kGreen);
+    SetWindowLong(kid, GWL_STYLE, GetWindowLong(kid, GWL_STYLE) & ~WS_VISIBLE);
+    EXPECT_EQ(pixel(parent, 20, 20), kRed);
+}
+
 TEST_F(Painting, UpdateWindowPaintsAtOnceParentsFirst) {
     HWND parent = surfaceWindow("Red");
     HWND kid = child(parent, 1, RECT{10, 10, 40, 40}, WS_VISIBLE, "Green");
