@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/menu_calls.h"
 #include "platform/host/headless/menu_choice.h"
 #include "platform/host/headless/window_lookup.h"
 #include "platform/host/windows1252.h"
@@ -87,7 +86,7 @@ public:
         if (IsIconic(w)) state += " minimised";
         if (IsZoomed(w)) state += " maximised";
         line(0, "window " + quote(windowText(w)) + " " + rectText(rect) + " " + state);
-        if (HMENU bar = menusAvailable() ? GetMenu(w) : 0) menu(bar, 1);
+        if (HMENU bar = GetMenu(w)) menu(bar, 1);
         for (HWND child : visibleChildren(w))
             this->child(child, 1);
         texts(w, rect, above);

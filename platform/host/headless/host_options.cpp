@@ -38,6 +38,7 @@ bool parseScreen(const std::string& text, SIZE& size, std::string& error) {
 bool takeHostOptions(int& argc, char** argv, HostOptions& options, std::string& error) {
     std::optional<std::string> screen;
     std::optional<std::string> script;
+    bool missingValue = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -45,10 +46,12 @@ bool takeHostOptions(int& argc, char** argv, HostOptions& options, std::string& 
         auto valued = [&](std::string_view name, std::optional<std::string>& value) {
             if (arg.substr(0, name.size()) != name) return false;
             if (arg.size() == name.size()) {
-                if (i + 1 >= argc)
+                if (i + 1 >= argc) {
                     error = std::string(name) + " needs a value";
-                else
+                    missingValue = true;
+                } else {
                     value = argv[++i];
+                }
                 return true;
             }
             if (arg[name.size()] != '=') return false;
@@ -59,7 +62,7 @@ bool takeHostOptions(int& argc, char** argv, HostOptions& options, std::string& 
             options.headless = true;
         else if (!valued("--script", script) && !valued("--screen", screen))
             argv[kept++] = argv[i];
-        if (!error.empty()) return false;
+        if (missingValue) return false;
     }
     argc = kept;
     argv[argc] = nullptr;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/menu_calls.h"
 #include "platform/host/headless/window_lookup.h"
 #include "platform/user/menu_choice.h"
 

@@ -13,9 +13,9 @@ std::string menuItemText(HMENU menu, int position);
 // The text as shown: mnemonic markers removed ("&&" stands for one "&").
 std::string shownMenuText(const std::string& text);
 
-// Chooses the item that the path of texts leads to in the active window's menu bar, as a user opening each
-// menu in turn would: the window gets WM_INITMENU, WM_INITMENUPOPUP for each menu opened, WM_MENUSELECT for
-// each item highlighted and for the menu's closing, and then the item's WM_COMMAND. Items match by their
+// Chooses the item that the path of texts leads to in the active window's menu bar through the window
+// manager's menus, as a user opening each menu in turn with the mouse would, so the window gets every
+// message of such a choice (WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_COMMAND). Items match by their
 // shown text up to any tab, without regard to case, and a trailing "..." may be left out. False, with the
 // reason, for an item that is missing or greyed; nothing is chosen then.
 bool chooseMenuItem(const std::vector<std::string>& path, std::string& error);

@@ -3,7 +3,6 @@
 
 #include "platform/api/look.h"
 #include "platform/api/user.h"
-#include "platform/host/headless/menu_calls.h"
 #include "platform/host/windows1252.h"
 
 namespace platform::host {
@@ -32,7 +31,7 @@ POINT captionPoint(HWND window) {
     POINT client{0, 0};
     ClientToScreen(window, &client);
     int barBottom = client.y;
-    if (!(GetWindowLong(window, GWL_STYLE) & WS_CHILD) && menusAvailable() && GetMenu(window))
+    if (!(GetWindowLong(window, GWL_STYLE) & WS_CHILD) && GetMenu(window))
         barBottom -= GetSystemMetrics(SM_CYMENU);
     if (barBottom > rect.top) point.y = static_cast<int16_t>((rect.top + barBottom) / 2);
     return point;

@@ -13,9 +13,9 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// A small program of the layer's own: a main window "Script Test" with a child pane of id 7 that paints
-// "Hello" and records what reaches it. Closing the main window asks "Really?" in a window of its own,
-// which Enter answers; the main window stays.
+// A small program of the layer's own: a main window "Script Test" with a File menu (Open... 100, a
+// separator, Exit 101 greyed) and a child pane of id 7 that paints "Hello" and records what reaches it.
+// Closing the main window asks "Really?" in a window of its own, which Enter answers; the main window stays.
 struct Program {
     std::vector<std::string> log;
     HWND main = 0;
@@ -41,6 +41,12 @@ LRESULT mainProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_TIMER:
         program->log.push_back("timer " + std::to_string(GetCurrentTime()));
+        return 0;
+    case WM_COMMAND:
+        program->log.push_back("command " + std::to_string(wParam));
+        return 0;
+    case WM_INITMENUPOPUP:
+        program->log.push_back("initmenupopup");
         return 0;
     case WM_CLOSE: {
         program->log.push_back("close");
@@ -103,8 +109,14 @@ struct RunningProgram {
         registerClass("ScriptTestMain", mainProc);
         registerClass("ScriptTestPane", paneProc, CS_DBLCLKS);
         registerClass("ScriptTestQuestion", questionProc);
+        HMENU file = CreatePopupMenu();
+        AppendMenu(file, MF_STRING, 100, "&Open...\tCtrl+O");
+        AppendMenu(file, MF_SEPARATOR, 0, nullptr);
+        AppendMenu(file, MF_STRING | MF_GRAYED, 101, "E&xit");
+        HMENU bar = CreateMenu();
+        AppendMenu(bar, MF_POPUP, file, "&File");
         state.main = CreateWindow("ScriptTestMain", "Script Test", WS_OVERLAPPEDWINDOW, 20, 10, 400, 300, 0,
-                                  0, 0, nullptr);
+                                  bar, 0, nullptr);
         state.pane = CreateWindow("ScriptTestPane", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 100, state.main,
                                   static_cast<HMENU>(7), 0, nullptr);
         ShowWindow(state.main, SW_SHOWNORMAL);
@@ -150,6 +162,19 @@ TEST_F(ScriptDriver, MouseAndKeysReachTheProgram) {
                                                    "right 5,6", "char o", "char K", "F3", "Alt+F3"}));
 }
 
+TEST_F(ScriptDriver, MenuChoicesByTheirTexts) {
+    host.play("menu file > open\n");
+    EXPECT_FALSE(host.failed());
+    EXPECT_EQ(state.log, (std::vector<std::string>{"initmenupopup", "command 100"}));
+
+    state.log.clear();
+    ::testing::internal::CaptureStderr();
+    host.play("menu File > Exit\nmenu File > Open\n");
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("\"Exit\" is greyed"));
+    EXPECT_TRUE(host.failed());
+    EXPECT_THAT(state.log, ::testing::Not(::testing::Contains(::testing::StartsWith("command"))));
+}
+
 TEST_F(ScriptDriver, TimersFireInOrderDuringAWait) {
     SetTimer(state.main, 1, 100, nullptr);
     host.play("wait 350\n");
@@ -172,12 +197,21 @@ TEST_F(ScriptDriver, DumpShowsWindowsChildrenAndText) {
     ASSERT_EQ(host.dumps().size(), 1u);
     const std::string& dump = host.dumps()[0];
     EXPECT_THAT(dump, ::testing::StartsWith("screen 640 480 time 0\nwindow \"Script Test\" " + main +
-                                            " enabled active\n  child ScriptTestPane 7 \"\" " + pane +
-                                            " enabled focused\n"));
+                                            " enabled active\n  menu \"File\" enabled\n"
+                                            "    item 100 \"Open...\\tCtrl+O\" enabled\n    separator\n"
+                                            "    item 101 \"Exit\" greyed\n  child ScriptTestPane 7 \"\" " +
+                                            pane + " enabled focused\n"));
     EXPECT_THAT(dump, HasSubstr("  text " + std::to_string(o.x + 2) + " " + std::to_string(o.y + 2)));
     EXPECT_THAT(dump, HasSubstr(" \"Hello\"\n"));
     EXPECT_THAT(dump, ::testing::EndsWith("end\n"));
     EXPECT_EQ(host.dump(), dump); // the same screen dumps the same
+}
+
+TEST_F(ScriptDriver, DumpNamesTheMessageBoxesShown) {
+    platform::host::enterMessageBox(state.main, "Viewer", "\"x\" not found");
+    EXPECT_THAT(host.dump(), HasSubstr("\nbox \"Viewer\" \"\\\"x\\\" not found\"\nend\n"));
+    platform::host::leaveMessageBox(state.main);
+    EXPECT_THAT(host.dump(), ::testing::Not(HasSubstr("box ")));
 }
 
 TEST_F(ScriptDriver, ScreenshotsShowWindowsOverTheDesktop) {
