@@ -50,6 +50,7 @@ Application::~Application() {
         sharedControlBrush = 0;
     }
     if (releaseControlClasses) releaseControlClasses();
+    if (accelerators) FreeResource(accelerators);
     delete winMap;
 }
 
@@ -87,6 +88,8 @@ int Application::loadAccelerators(const ResourceName& name) {
     } else {
         table = LoadAccelerators(name.instance ? name.instance : instance, name.value());
     }
+    // The table replaced is given back: nothing else holds it, and keeping it would leak it.
+    if (accelerators && accelerators != table) FreeResource(accelerators);
     accelerators = table;
     return table ? 1 : 0;
 }

@@ -20,13 +20,14 @@ public:
                 uint16_t showCommand);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-    // Unregisters every class the framework registered and deletes the shared control brush.
+    // Unregisters every class the framework registered, deletes the shared control brush and frees the
+    // accelerator table.
     ~Application();
 
     // The message loop, until WM_QUIT; gives the exit code.
     uint16_t run();
     void quit();
-    // 1 when a table was loaded (it replaces the previous one), else 0.
+    // 1 when a table was loaded (it replaces the previous one, which is freed), else 0.
     int loadAccelerators(const ResourceName& name);
 
     // The application's instance, or 0 before there is an application.
