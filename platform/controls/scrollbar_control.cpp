@@ -5,6 +5,7 @@
 // SB_ENDSCROLL. The parent moves the thumb with SetScrollPos. With the focus the arrow keys, Page Up, Page
 // Down, Home and End scroll.
 #include <algorithm>
+#include <optional>
 
 #include "platform/controls/controls_private.h"
 #include "platform/controls/scroll_bar_drawing.h"
@@ -181,36 +182,34 @@ void repeat(HWND window, ScrollBarState& s) {
     tellParent(window, codeOf(s.pressed));
 }
 
-void handleKey(HWND window, WPARAM key) {
-    bool vert = vertical(window);
+// The code of a key: the arrows along the bar, Page Up and Page Down, Home and End; none for other keys.
+std::optional<UINT> keyCode(bool vert, WPARAM key) {
     switch (key) {
     case VK_UP:
-        if (vert) tellParent(window, SB_LINEUP);
-        break;
-    case VK_LEFT:
-        if (!vert) tellParent(window, SB_LINEUP);
-        break;
+        return vert ? std::optional<UINT>(SB_LINEUP) : std::nullopt;
     case VK_DOWN:
-        if (vert) tellParent(window, SB_LINEDOWN);
-        break;
+        return vert ? std::optional<UINT>(SB_LINEDOWN) : std::nullopt;
+    case VK_LEFT:
+        return vert ? std::nullopt : std::optional<UINT>(SB_LINELEFT);
     case VK_RIGHT:
-        if (!vert) tellParent(window, SB_LINEDOWN);
-        break;
+        return vert ? std::nullopt : std::optional<UINT>(SB_LINERIGHT);
     case VK_PRIOR:
-        tellParent(window, SB_PAGEUP);
-        break;
+        return SB_PAGEUP;
     case VK_NEXT:
-        tellParent(window, SB_PAGEDOWN);
-        break;
+        return SB_PAGEDOWN;
     case VK_HOME:
-        tellParent(window, SB_TOP);
-        break;
+        return SB_TOP;
     case VK_END:
-        tellParent(window, SB_BOTTOM);
-        break;
+        return SB_BOTTOM;
     default:
-        return;
+        return std::nullopt;
     }
+}
+
+void handleKey(HWND window, WPARAM key) {
+    std::optional<UINT> code = keyCode(vertical(window), key);
+    if (!code) return;
+    tellParent(window, *code);
     if (bars().find(window)) tellParent(window, SB_ENDSCROLL);
 }
 
