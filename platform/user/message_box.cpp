@@ -1,10 +1,22 @@
-// Message boxes. A box is answered by the test responder when one is installed.
-// FIXME: without a responder the box is written to stderr and answered with its first button; the modal
-// box built from the layer's own windows replaces this.
-#include <cstdio>
+// Message boxes: a modal window of the layer's own, centred on the screen, with the icon of its style,
+// the text broken into lines, and a row of push buttons; the owner is disabled while the box runs its
+// own message loop, and the box returns the id of the button that answered it. Enter answers with the
+// focused (default) button, Escape and the close command with Cancel (or OK when that is the only
+// button), a button's underlined letter with that button. A test responder, when installed, answers
+// instead and no window is shown.
+//
+// The buttons are the standard "button" controls when that class is registered; until then the box
+// draws and presses its own (the one place that knows is makeButtons).
+//
+// Sections: the responder; the box's parts and layout; drawing its own buttons; the window; the loop.
+#include <algorithm>
+#include <cctype>
 
-#include "platform/api/user.h"
+#include "platform/api/look.h"
 #include "platform/host/test_hooks.h"
+#include "platform/user/user_private.h"
+
+// ---- The responder ----
 
 namespace platform {
 
@@ -27,20 +39,392 @@ const MessageBoxResponder& messageBoxResponder() {
 
 } // namespace platform
 
-int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    if (const auto& responder = platform::messageBoxResponder()) return responder(owner, text, caption, type);
-    std::fprintf(stderr, "[%s] %s\n", caption ? caption : "Error", text ? text : "");
+namespace platform::user {
+
+namespace {
+
+// ---- The box's parts and layout ----
+
+constexpr const char* kBoxClass = "MessageBoxWindow";
+
+struct Button {
+    int id = 0;
+    const char* text = "";
+    RECT rect{};
+    HWND control = 0; // the "button" control, when the box uses them
+};
+
+struct Box {
+    HWND window = 0;
+    std::string text;
+    HICON icon = 0;
+    RECT iconRect{};
+    RECT textRect{};
+    std::vector<Button> buttons;
+    size_t focused = 0;
+    int pressed = -1; // the own button held down by the mouse
+    int answer = 0;
+    bool done = false;
+};
+
+Box*& currentBox() {
+    static Box* box = nullptr;
+    return box;
+}
+
+std::vector<Button> buttonsOf(UINT type) {
     switch (type & MB_TYPEMASK) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL:
-        return IDYES;
+    case MB_OKCANCEL:
+        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
     case MB_ABORTRETRYIGNORE:
-        return IDABORT;
+        return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
+    case MB_YESNOCANCEL:
+        return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+    case MB_YESNO:
+        return {{IDYES, "&Yes"}, {IDNO, "&No"}};
     case MB_RETRYCANCEL:
-        return IDRETRY;
+        return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
     default:
-        return IDOK;
+        return {{IDOK, "OK"}};
     }
 }
 
-void MessageBeep(UINT) {}
+LPCSTR iconOf(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return IDI_HAND;
+    case MB_ICONQUESTION:
+        return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+        return IDI_EXCLAMATION;
+    case MB_ICONASTERISK:
+        return IDI_ASTERISK;
+    default:
+        return nullptr;
+    }
+}
+
+// What Escape and the close command answer: Cancel, or OK when it is the only button; 0 for none.
+int escapeAnswer(const Box& box) {
+    for (const Button& b : box.buttons)
+        if (b.id == IDCANCEL) return IDCANCEL;
+    return box.buttons.size() == 1 && box.buttons[0].id == IDOK ? IDOK : 0;
+}
+
+constexpr UINT kTextFormat = DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX;
+
+// Lays the box out in client coordinates and gives the size of its client area.
+SIZE layOut(Box& box) {
+    LONG units = GetDialogBaseUnits();
+    int unitX = LOWORD(units), unitY = HIWORD(units);
+    int margin = unitX * 2;
+    int buttonWidth = unitX * 10, buttonHeight = unitY * 14 / 8, gap = unitX * 2;
+    HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+    SelectObject(ic, GetStockObject(SYSTEM_FONT));
+    for (const Button& b : box.buttons) {
+        RECT r{0, 0, 0, 0};
+        DrawText(ic, b.text, -1, &r, DT_SINGLELINE | DT_CALCRECT);
+        buttonWidth = std::max(buttonWidth, width(r) + 2 * unitX);
+    }
+    RECT text = makeRect(0, 0, GetSystemMetrics(SM_CXSCREEN) * 5 / 8, 0);
+    DrawText(ic, box.text.c_str(), static_cast<int>(box.text.size()), &text, kTextFormat | DT_CALCRECT);
+    DeleteDC(ic);
+    int iconSize = box.icon ? GetSystemMetrics(SM_CXICON) : 0;
+    int textLeft = margin + (box.icon ? iconSize + margin : 0);
+    int top = margin;
+    int bodyHeight = std::max<int>(height(text), iconSize);
+    box.iconRect = makeRect(margin, top, margin + iconSize, top + iconSize);
+    int textTop = top + (bodyHeight - height(text)) / 2;
+    box.textRect = makeRect(textLeft, textTop, textLeft + width(text), textTop + height(text));
+    int rowWidth = static_cast<int>(box.buttons.size()) * (buttonWidth + gap) - gap;
+    int clientWidth = std::max(textLeft + width(text) + margin, rowWidth + 2 * margin);
+    int buttonTop = top + bodyHeight + margin;
+    int x = (clientWidth - rowWidth) / 2;
+    for (Button& b : box.buttons) {
+        b.rect = makeRect(x, buttonTop, x + buttonWidth, buttonTop + buttonHeight);
+        x += buttonWidth + gap;
+    }
+    return SIZE{static_cast<int16_t>(clientWidth), static_cast<int16_t>(buttonTop + buttonHeight + margin)};
+}
+
+bool usesControls(const Box& box) {
+    return !box.buttons.empty() && box.buttons[0].control;
+}
+
+// The standard buttons when their class exists; otherwise the box keeps drawing its own.
+void makeButtons(Box& box) {
+    WNDCLASS buttonClass;
+    if (!GetClassInfo(0, "button", &buttonClass)) return;
+    for (size_t i = 0; i < box.buttons.size(); ++i) {
+        Button& b = box.buttons[i];
+        DWORD style =
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == box.focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        b.control = CreateWindow("button", b.text, style, b.rect.left, b.rect.top, width(b.rect),
+                                 height(b.rect), box.window, static_cast<HMENU>(b.id), 0, nullptr);
+        SendMessage(b.control, WM_SETFONT, GetStockObject(SYSTEM_FONT), FALSE);
+    }
+}
+
+void focusButton(Box& box, size_t index) {
+    if (index >= box.buttons.size()) return;
+    size_t old = box.focused;
+    box.focused = index;
+    if (usesControls(box)) {
+        SendMessage(box.buttons[old].control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        SendMessage(box.buttons[index].control, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        SetFocus(box.buttons[index].control);
+        return;
+    }
+    InvalidateRect(box.window, &box.buttons[old].rect, TRUE);
+    InvalidateRect(box.window, &box.buttons[index].rect, TRUE);
+}
+
+void answer(Box& box, int id) {
+    if (!id) return;
+    box.answer = id;
+    box.done = true;
+}
+
+// ---- Drawing its own buttons ----
+
+void fill(HDC dc, int left, int top, int right, int bottom, int color) {
+    RECT r = makeRect(left, top, right, bottom);
+    FillRect(dc, &r, GetSysColorBrush(color));
+}
+
+// A push button of that desktop: a black outline with cut corners (thicker for the default button),
+// a raised face, or a sunken one while pressed, and a dotted focus frame round the text.
+void drawOwnButton(HDC dc, const Button& b, bool isDefault, bool focused, bool pressed) {
+    RECT r = b.rect;
+    int outline = isDefault ? 2 : 1;
+    fill(dc, r.left + 1, r.top, r.right - 1, r.top + outline, COLOR_WINDOWFRAME);
+    fill(dc, r.left + 1, r.bottom - outline, r.right - 1, r.bottom, COLOR_WINDOWFRAME);
+    fill(dc, r.left, r.top + 1, r.left + outline, r.bottom - 1, COLOR_WINDOWFRAME);
+    fill(dc, r.right - outline, r.top + 1, r.right, r.bottom - 1, COLOR_WINDOWFRAME);
+    RECT face = r;
+    InflateRect(&face, -outline, -outline);
+    FillRect(dc, &face, GetSysColorBrush(COLOR_BTNFACE));
+    if (pressed) {
+        fill(dc, face.left, face.top, face.right, face.top + 1, COLOR_BTNSHADOW);
+        fill(dc, face.left, face.top, face.left + 1, face.bottom, COLOR_BTNSHADOW);
+    } else {
+        fill(dc, face.left, face.top, face.right - 1, face.top + 1, COLOR_BTNHIGHLIGHT);
+        fill(dc, face.left, face.top, face.left + 1, face.bottom - 1, COLOR_BTNHIGHLIGHT);
+        fill(dc, face.left, face.bottom - 2, face.right, face.bottom, COLOR_BTNSHADOW);
+        fill(dc, face.right - 2, face.top, face.right, face.bottom, COLOR_BTNSHADOW);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    RECT text = face;
+    if (pressed) OffsetRect(&text, 1, 1);
+    DrawText(dc, b.text, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (focused) {
+        RECT extent = text;
+        DrawText(dc, b.text, -1, &extent, DT_SINGLELINE | DT_CALCRECT);
+        RECT frame = makeRect(text.left + (width(text) - width(extent)) / 2 - 2,
+                              text.top + (height(text) - height(extent)) / 2 - 1,
+                              text.left + (width(text) + width(extent)) / 2 + 2,
+                              text.top + (height(text) + height(extent)) / 2 + 1);
+        DrawFocusRect(dc, &frame);
+    }
+}
+
+int ownButtonAt(const Box& box, LPARAM lParam) {
+    POINT p = MAKEPOINT(lParam);
+    for (size_t i = 0; i < box.buttons.size(); ++i)
+        if (PtInRect(&box.buttons[i].rect, p)) return static_cast<int>(i);
+    return -1;
+}
+
+// ---- The window ----
+
+void paintBox(HWND window, Box& box) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    if (box.icon) DrawIcon(dc, box.iconRect.left, box.iconRect.top, box.icon);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    RECT text = box.textRect;
+    DrawText(dc, box.text.c_str(), static_cast<int>(box.text.size()), &text, kTextFormat);
+    if (!usesControls(box))
+        for (size_t i = 0; i < box.buttons.size(); ++i)
+            drawOwnButton(dc, box.buttons[i], i == box.focused, i == box.focused,
+                          static_cast<int>(i) == box.pressed);
+    EndPaint(window, &paint);
+}
+
+LRESULT boxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Box* box = currentBox();
+    if (!box || box->window != window) return DefWindowProc(window, message, wParam, lParam);
+    switch (message) {
+    case WM_PAINT:
+        paintBox(window, *box);
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(lParam) == BN_CLICKED) answer(*box, wParam);
+        return 0;
+    case WM_CLOSE:
+        answer(*box, escapeAnswer(*box));
+        return 0;
+    case WM_LBUTTONDOWN:
+        box->pressed = ownButtonAt(*box, lParam);
+        if (box->pressed >= 0) {
+            SetCapture(window);
+            focusButton(*box, static_cast<size_t>(box->pressed));
+        }
+        return 0;
+    case WM_LBUTTONUP: {
+        int pressed = box->pressed;
+        box->pressed = -1;
+        if (GetCapture() == window) ReleaseCapture();
+        if (pressed < 0) return 0;
+        InvalidateRect(window, &box->buttons[static_cast<size_t>(pressed)].rect, TRUE);
+        if (ownButtonAt(*box, lParam) == pressed) answer(*box, box->buttons[static_cast<size_t>(pressed)].id);
+        return 0;
+    }
+    default:
+        return DefWindowProc(window, message, wParam, lParam);
+    }
+}
+
+void registerBoxClass() {
+    WNDCLASS existing;
+    if (GetClassInfo(0, kBoxClass, &existing)) return;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = boxProcedure;
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = kBoxClass;
+    RegisterClass(&wc);
+}
+
+// ---- The loop ----
+
+// The keys of the box: Enter, Escape, Tab and the arrows between the buttons, Space, and mnemonics.
+bool boxKey(Box& box, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    if (msg.hwnd != box.window && !IsChild(box.window, msg.hwnd)) return false;
+    size_t count = box.buttons.size();
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    switch (msg.wParam) {
+    case VK_RETURN:
+    case VK_SPACE:
+        answer(box, box.buttons[box.focused].id);
+        return true;
+    case VK_ESCAPE:
+        answer(box, escapeAnswer(box));
+        return true;
+    case VK_TAB:
+        focusButton(box, (box.focused + (shift ? count - 1 : 1)) % count);
+        return true;
+    case VK_LEFT:
+    case VK_UP:
+        focusButton(box, (box.focused + count - 1) % count);
+        return true;
+    case VK_RIGHT:
+    case VK_DOWN:
+        focusButton(box, (box.focused + 1) % count);
+        return true;
+    default:
+        break;
+    }
+    for (const Button& b : box.buttons) {
+        char mnemonic = 0;
+        shownItemText(b.text, &mnemonic);
+        if (mnemonic && static_cast<WPARAM>(mnemonic) == msg.wParam) {
+            answer(box, b.id);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The windows the box makes unusable while it runs: its owner's top-level window, or for a task-modal
+// box every enabled top-level window.
+std::vector<HWND> windowsToDisable(HWND owner, UINT type) {
+    std::vector<HWND> list;
+    if (type & MB_TASKMODAL) {
+        for (HWND top : desktop().children)
+            if (IsWindowEnabled(top) && IsWindowVisible(top)) list.push_back(top);
+        return list;
+    }
+    Window* w = findWindow(owner);
+    Window* top = w ? topLevelOf(*w) : nullptr;
+    if (top && IsWindowEnabled(top->handle)) list.push_back(top->handle);
+    return list;
+}
+
+int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    registerBoxClass();
+    Box box;
+    box.text = text ? text : "";
+    box.buttons = buttonsOf(type);
+    box.focused = std::min<size_t>(((type & MB_DEFMASK) >> 8), box.buttons.size() - 1);
+    if (LPCSTR icon = iconOf(type)) box.icon = LoadIcon(0, icon);
+    SIZE client = layOut(box);
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    RECT frame = makeRect(0, 0, client.cx, client.cy);
+    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+    int x = (GetSystemMetrics(SM_CXSCREEN) - width(frame)) / 2;
+    int y = (GetSystemMetrics(SM_CYSCREEN) - height(frame)) / 2;
+    Window* ownerWindow = findWindow(owner);
+    Window* ownerTopWindow = ownerWindow ? topLevelOf(*ownerWindow) : nullptr;
+    HWND ownerTop = ownerTopWindow ? ownerTopWindow->handle : 0;
+    Box* outer = currentBox();
+    currentBox() = &box;
+    box.window = CreateWindowEx(WS_EX_DLGMODALFRAME | ((type & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0),
+                                kBoxClass, caption ? caption : "Error", style, x, y, width(frame),
+                                height(frame), ownerTop, 0, 0, nullptr);
+    if (!box.window) {
+        currentBox() = outer;
+        return 0;
+    }
+    int escape = escapeAnswer(box);
+    if (!escape && (type & MB_TYPEMASK) != MB_OK)
+        EnableMenuItem(GetSystemMenu(box.window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    makeButtons(box);
+    host::enterMessageBox(box.window, caption ? caption : "Error", box.text);
+    std::vector<HWND> disabled = windowsToDisable(owner, type);
+    for (HWND w : disabled)
+        EnableWindow(w, FALSE);
+    HWND previousSysModal = (type & MB_SYSTEMMODAL) ? SetSysModalWindow(box.window) : 0;
+    MessageBeep(type & MB_ICONMASK);
+    ShowWindow(box.window, SW_SHOWNORMAL);
+    UpdateWindow(box.window);
+    focusButton(box, box.focused);
+
+    while (!box.done && IsWindow(box.window)) {
+        MSG msg;
+        if (!GetMessage(&msg, 0, 0, 0)) {
+            // The quit request ends the box unanswered and stays for the program's own loop.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (boxKey(box, msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+
+    if (type & MB_SYSTEMMODAL) SetSysModalWindow(previousSysModal);
+    for (HWND w : disabled)
+        if (IsWindow(w)) EnableWindow(w, TRUE);
+    host::leaveMessageBox(box.window);
+    if (IsWindow(box.window)) DestroyWindow(box.window);
+    if (IsWindow(ownerTop)) SetActiveWindow(ownerTop);
+    currentBox() = outer;
+    return box.answer;
+}
+
+} // namespace
+
+} // namespace platform::user
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    if (const auto& responder = platform::messageBoxResponder()) return responder(owner, text, caption, type);
+    return platform::user::runBox(owner, text, caption, type);
+}
+
+void MessageBeep(UINT) {
+    if (platform::host::Driver* host = platform::user::hostDriver()) host->beep();
+}
