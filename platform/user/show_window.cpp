@@ -98,7 +98,21 @@ void showOwnedPopups(HWND owner) {
     }
 }
 
-void changeState(HWND window, ShowState target, UINT flags) {
+// After a window was minimised, the next top-level window in the stacking order is activated.
+void activateNextTopLevel(HWND minimized) {
+    if (GetActiveWindow() != minimized) return;
+    for (HWND top : desktop().children) {
+        const Window* w = findWindow(top);
+        if (top != minimized && w && (w->style & WS_VISIBLE) && !(w->style & (WS_DISABLED | WS_MINIMIZE))) {
+            activateWindow(top, ActivationSource::Program);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void changeShowState(HWND window, ShowState target, UINT flags) {
     Window* w = findWindow(window);
     if (!w) return;
     ShowState current = showStateOf(*w);
@@ -127,20 +141,6 @@ void changeState(HWND window, ShowState target, UINT flags) {
         showOwnedPopups(window);
     }
 }
-
-// After a window was minimised, the next top-level window in the stacking order is activated.
-void activateNextTopLevel(HWND minimized) {
-    if (GetActiveWindow() != minimized) return;
-    for (HWND top : desktop().children) {
-        const Window* w = findWindow(top);
-        if (top != minimized && w && (w->style & WS_VISIBLE) && !(w->style & (WS_DISABLED | WS_MINIMIZE))) {
-            activateWindow(top, ActivationSource::Program);
-            return;
-        }
-    }
-}
-
-} // namespace
 
 ShowState showStateOf(const Window& w) {
     if (w.style & WS_MINIMIZE) return ShowState::Minimized;
@@ -174,15 +174,15 @@ BOOL ShowWindow(HWND window, int command) {
         if (wasVisible) setWindowPos(window, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | keep | quiet);
         break;
     case SW_SHOWMINIMIZED:
-        changeState(window, ShowState::Minimized, SWP_SHOWWINDOW);
+        changeShowState(window, ShowState::Minimized, SWP_SHOWWINDOW);
         break;
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
-        changeState(window, ShowState::Minimized, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        changeShowState(window, ShowState::Minimized, SWP_SHOWWINDOW | SWP_NOACTIVATE);
         if (command == SW_MINIMIZE) activateNextTopLevel(window);
         break;
     case SW_SHOWMAXIMIZED:
-        changeState(window, ShowState::Maximized, SWP_SHOWWINDOW);
+        changeShowState(window, ShowState::Maximized, SWP_SHOWWINDOW);
         break;
     case SW_SHOW:
         setWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | keep);
@@ -191,10 +191,10 @@ BOOL ShowWindow(HWND window, int command) {
         setWindowPos(window, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | keep | quiet);
         break;
     case SW_SHOWNOACTIVATE:
-        changeState(window, ShowState::Normal, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        changeShowState(window, ShowState::Normal, SWP_SHOWWINDOW | SWP_NOACTIVATE);
         break;
     default: // SW_SHOWNORMAL, SW_RESTORE, and commands the original does not know
-        changeState(window, ShowState::Normal, SWP_SHOWWINDOW);
+        changeShowState(window, ShowState::Normal, SWP_SHOWWINDOW);
         break;
     }
     return wasVisible;

@@ -138,6 +138,9 @@ void setWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
                   PositionSource source = PositionSource::Program);
 enum class ShowState : uint8_t { Normal, Minimized, Maximized };
 ShowState showStateOf(const Window& w);
+// Moves the window to the state with setWindowPos and the flags (SWP_SHOWWINDOW, SWP_NOACTIVATE ...),
+// keeping the normal rectangle to come back to.
+void changeShowState(HWND window, ShowState target, UINT flags);
 // Whether w and all its ancestors are visible.
 bool isShownOnScreen(const Window& w);
 
@@ -317,6 +320,11 @@ void clearFocusAndActivation(HWND window);
 // The window that a modal state leaves usable above a top-level window: its enabled, visible owned window,
 // followed down the chain of ownership; 0 when there is none.
 HWND usableOwnedWindow(HWND owner);
+
+// ---- Caret (caret.cpp) ----
+// BeginPaint takes the caret off the window being painted and EndPaint puts it back.
+void hideCaretForPaint(HWND window);
+void showCaretAfterPaint(HWND window);
 
 // ---- Timers (timers.cpp) ----
 

@@ -194,8 +194,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
             MAKELPARAM(static_cast<WORD>(created->client.left), static_cast<WORD>(created->client.top)));
     notifyParents(handle, WM_CREATE);
     if (!findWindow(handle)) return 0;
-    if (style & WS_MINIMIZE) ShowWindow(handle, (style & WS_VISIBLE) ? SW_SHOWMINNOACTIVE : SW_HIDE);
-    if ((style & WS_MAXIMIZE) && findWindow(handle)) ShowWindow(handle, SW_SHOWMAXIMIZED);
+    // A window made minimised or maximised takes that state first, still hidden unless it is visible.
+    if (style & (WS_MINIMIZE | WS_MAXIMIZE))
+        changeShowState(handle, (style & WS_MINIMIZE) ? ShowState::Minimized : ShowState::Maximized,
+                        SWP_NOACTIVATE);
     if ((style & WS_VISIBLE) && findWindow(handle)) ShowWindow(handle, SW_SHOW);
     return findWindow(handle) ? handle : 0;
 }

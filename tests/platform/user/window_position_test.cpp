@@ -154,6 +154,27 @@ TEST_F(WindowPosition, ShowWindowReportsThePreviousVisibilityAndSendsShowWindow)
     EXPECT_TRUE(GetWindowLong(kid, GWL_STYLE) & WS_VISIBLE);
 }
 
+TEST_F(WindowPosition, WindowsCanBeCreatedMinimisedOrMaximised) {
+    struct Case {
+        DWORD style;
+        bool iconic, zoomed, visible;
+    } cases[] = {{WS_MAXIMIZE, false, true, false},
+                 {WS_MINIMIZE, true, false, false},
+                 {WS_MAXIMIZE | WS_VISIBLE, false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        HWND w = topLevel("W", WS_OVERLAPPEDWINDOW | c.style, RECT{50, 50, 250, 150});
+        EXPECT_EQ(IsIconic(w) != 0, c.iconic);
+        EXPECT_EQ(IsZoomed(w) != 0, c.zoomed);
+        EXPECT_EQ(IsWindowVisible(w) != 0, c.visible);
+        ShowWindow(w, SW_RESTORE);
+        RECT r = rectOf(w, false);
+        EXPECT_EQ(r.left, 50);
+        EXPECT_EQ(r.right, 250);
+        DestroyWindow(w);
+    }
+}
+
 TEST_F(WindowPosition, DefaultPositionsAndSizes) {
     HWND overlapped = CreateWindow(kClass, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, 0, nullptr);
