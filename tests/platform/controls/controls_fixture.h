@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,11 +117,10 @@ protected:
         }
         return runs;
     }
-    const host::TextRun* findRun(const std::string& text) const {
-        static host::TextRun found;
+    std::optional<host::TextRun> findRun(const std::string& text) const {
         for (const host::TextRun& run : textRuns())
-            if (run.text == text) return &(found = run);
-        return nullptr;
+            if (run.text == text) return run;
+        return std::nullopt;
     }
 
     HeadlessHost host;

@@ -138,8 +138,8 @@ TEST_F(ListBoxTest, TheListScrollsToShowTheChosenItem) {
     play("key End");
     EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), 40 - rows);
     settle();
-    EXPECT_NE(findRun("item 139"), nullptr);
-    EXPECT_EQ(findRun("item 100"), nullptr);
+    EXPECT_TRUE(findRun("item 139"));
+    EXPECT_FALSE(findRun("item 100"));
     SendMessage(l, WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), 0);
     SendMessage(l, WM_VSCROLL, SB_PAGEDOWN, 0);
