@@ -50,8 +50,9 @@ public:
     const VirtualScreen& screen() const { return screen_; }
     VirtualClock& clock() { return clock_; }
     ScriptRunner& runner() { return runner_; }
-    // The screen as a user sees it now.
+    // The screen as a user sees it now, whole or one pixel.
     std::vector<Pixel> screenshot() const;
+    Pixel pixelAt(int x, int y) const;
     bool writeScreenshot(const std::string& path, std::string& error) const;
     // The dump of the screen, as the script's dump command prints it.
     std::string dump() const;

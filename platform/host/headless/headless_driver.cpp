@@ -53,6 +53,10 @@ std::vector<Pixel> HeadlessDriver::screenshot() const {
     return screen_.compose(pixelFromColor(GetSysColor(COLOR_BACKGROUND)));
 }
 
+Pixel HeadlessDriver::pixelAt(int x, int y) const {
+    return screen_.pixelAt(x, y, pixelFromColor(GetSysColor(COLOR_BACKGROUND)));
+}
+
 bool HeadlessDriver::writeScreenshot(const std::string& path, std::string& error) const {
     SIZE size = screen_.size();
     return writePng(path, size.cx, size.cy, screenshot(), error);

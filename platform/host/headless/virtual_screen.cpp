@@ -112,6 +112,12 @@ WindowId VirtualScreen::keyboardWindow() const {
     return 0;
 }
 
+Pixel VirtualScreen::pixelAt(int x, int y, Pixel desktop) const {
+    const Window* w = find(windowAt(x, y));
+    if (!w) return desktop;
+    return w->pixels[static_cast<size_t>(y - w->rect.top) * widthOf(w->rect) + (x - w->rect.left)];
+}
+
 std::vector<Pixel> VirtualScreen::compose(Pixel desktop) const {
     std::vector<Pixel> screen(static_cast<size_t>(size_.cx) * size_.cy, desktop);
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {

@@ -50,6 +50,8 @@ public:
 
     // The shown windows over the desktop colour, rows top to bottom.
     std::vector<Pixel> compose(Pixel desktop) const;
+    // One pixel of that picture, without composing the rest.
+    Pixel pixelAt(int x, int y, Pixel desktop) const;
 
 private:
     Window* lookup(WindowId id);

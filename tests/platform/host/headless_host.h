@@ -62,10 +62,7 @@ public:
     // What the script's dump lines printed, one entry a dump.
     const std::vector<std::string>& dumps() const { return dumps_; }
     std::string dump() const { return driver_->dump(); }
-    host::Pixel pixel(int x, int y) const {
-        SIZE size = driver_->screenSize();
-        return driver_->screenshot()[static_cast<size_t>(y) * size.cx + x];
-    }
+    host::Pixel pixel(int x, int y) const { return driver_->pixelAt(x, y); }
     bool failed() const { return driver_->runner().failed(); }
 
 private:

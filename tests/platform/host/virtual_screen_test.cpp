@@ -43,6 +43,9 @@ TEST(VirtualScreen, ComposesShownWindowsTopDownOverTheDesktop) {
     EXPECT_EQ(at(shot, 1, 1), 0xAA0000u);
     EXPECT_EQ(at(shot, 3, 3), 0x00BB00u); // the newer window is on top
     EXPECT_EQ(at(shot, 7, 0), desktop);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(screen.pixelAt(x, y, desktop), at(shot, x, y)) << x << "," << y;
 
     screen.raise(a);
     EXPECT_EQ(at(screen.compose(desktop), 3, 3), 0xAA0000u);
