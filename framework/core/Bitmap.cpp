@@ -5,8 +5,13 @@
 #include "framework/core/ResourceName.h"
 #include "platform/api/kernel.h"
 
-Bitmap::Bitmap(DisplayContext& dc, int16_t cx, int16_t cy)
-    : GdiObject(CreateCompatibleBitmap(dc.hdc, cx, cy), 0) {}
+// The context is taken for the call (a nested begin when it already is), so that there is a DC to be
+// compatible with.
+Bitmap::Bitmap(DisplayContext& dc, int16_t cx, int16_t cy) : GdiObject(0, 0) {
+    dc.begin();
+    handle = CreateCompatibleBitmap(dc.hdc, cx, cy);
+    dc.end();
+}
 
 Bitmap::Bitmap(const ResourceName& name) : GdiObject(0, 0) {
     HINSTANCE library = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/core/Application.h"
+#include "framework/core/Bitmap.h"
 #include "framework/core/Brush.h"
 #include "framework/core/Caret.h"
 #include "framework/core/DisplayContext.h"
@@ -277,6 +278,24 @@ TEST_F(FrameworkPanes, MemoryContextDrawsOffScreenAndCopies) {
     memory.copyTo(window, 0, 0, 20, 10, 0, 0);
     EXPECT_EQ(GetPixel(window.hdc, 5, 5), RGB(255, 0, 0));
     window.end();
+}
+
+TEST_F(FrameworkPanes, DrawBitmapCopiesAtThePointOnlyWhileTaken) {
+    WindowDC window(frame);
+    auto* picture = new Bitmap(window, 4, 4);
+    {
+        MemoryDC painter(window, picture);
+        painter.pushBrush(new Brush(RGB(0, 0, 255)));
+        PatBlt(painter.hdc, 0, 0, 4, 4, PATCOPY);
+        painter.selectBitmap(nullptr); // the bitmap stays the caller's
+    }
+    EXPECT_EQ(window.drawBitmap(*picture, POINT{5, 5}, SRCCOPY), 0) << "not taken";
+    window.begin();
+    EXPECT_EQ(window.drawBitmap(*picture, POINT{5, 5}, SRCCOPY), 1);
+    EXPECT_EQ(GetPixel(window.hdc, 6, 6), RGB(0, 0, 255));
+    EXPECT_NE(GetPixel(window.hdc, 10, 10), RGB(0, 0, 255));
+    window.end();
+    delete picture;
 }
 
 } // namespace

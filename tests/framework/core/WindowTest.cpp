@@ -373,6 +373,17 @@ TEST_F(FrameworkWindows, CursorsAndIcons) {
     EXPECT_EQ(arrow.owned, 0);
     Icon missing(ResourceName(static_cast<uint16_t>(506), "no-such-module.dll"));
     EXPECT_EQ(missing.handle, 0) << "a module that does not load gives no icon";
+
+    Frame frame;
+    frame.create();
+    auto* icon = new Icon(ResourceName(static_cast<uint16_t>(506)));
+    HICON loaded = icon->handle;
+    ASSERT_NE(loaded, 0);
+    frame.setIcon(icon); // the class takes the handle over and the Icon goes
+    EXPECT_EQ(GetClassWord(frame.handle, GCW_HICON), loaded);
+    frame.setIcon(nullptr);
+    EXPECT_EQ(GetClassWord(frame.handle, GCW_HICON), 0);
+    DestroyIcon(loaded);
 }
 
 TEST_F(FrameworkWindows, ScrollStatesClampAndKeepThePreviousPosition) {
