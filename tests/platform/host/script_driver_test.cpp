@@ -82,6 +82,9 @@ LRESULT paneProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
+        if (wParam == VK_F5)
+            program->log.push_back("box " +
+                                   std::to_string(MessageBox(w, "Go on?", "Script Test", MB_OKCANCEL)));
         if (wParam == VK_F3) program->log.push_back(GetKeyState(VK_MENU) < 0 ? "Alt+F3" : "F3");
         return 0;
     case WM_DROPFILES:
@@ -173,6 +176,14 @@ TEST_F(ScriptDriver, MenuChoicesByTheirTexts) {
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("\"Exit\" is greyed"));
     EXPECT_TRUE(host.failed());
     EXPECT_THAT(state.log, ::testing::Not(::testing::Contains(::testing::StartsWith("command"))));
+}
+
+TEST_F(ScriptDriver, MessageBoxesTakeTheScriptsInputAndShowInTheDump) {
+    host.play("key F5\ndump\nkey Enter\n");
+    ASSERT_EQ(host.dumps().size(), 1u);
+    EXPECT_THAT(host.dumps()[0], HasSubstr("\nbox \"Script Test\" \"Go on?\"\nend\n"));
+    EXPECT_EQ(state.log, (std::vector<std::string>{"box 1"}));
+    EXPECT_THAT(host.dump(), ::testing::Not(HasSubstr("box ")));
 }
 
 TEST_F(ScriptDriver, TimersFireInOrderDuringAWait) {
