@@ -15,7 +15,7 @@ namespace {
 
 // A small program of the layer's own: a main window "Script Test" with a File menu (Open... 100, a
 // separator, Exit 101 greyed) and a child pane of id 7 that paints "Hello" and records what reaches it.
-// Closing the main window asks "Really?" in a window of its own, which Enter answers; the main window stays.
+// Closing the main window asks in a message box and leaves the window open.
 struct Program {
     std::vector<std::string> log;
     HWND main = 0;
@@ -26,15 +26,6 @@ Program* program = nullptr;
 std::string pointText(LPARAM lParam) {
     POINT p = MAKEPOINT(lParam);
     return std::to_string(p.x) + "," + std::to_string(p.y);
-}
-
-LRESULT questionProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-        program->log.push_back("answered");
-        DestroyWindow(w);
-        return 0;
-    }
-    return DefWindowProc(w, message, wParam, lParam);
 }
 
 LRESULT mainProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -48,13 +39,11 @@ LRESULT mainProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITMENUPOPUP:
         program->log.push_back("initmenupopup");
         return 0;
-    case WM_CLOSE: {
+    case WM_CLOSE:
         program->log.push_back("close");
-        HWND question = CreateWindow("ScriptTestQuestion", "Really?", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100,
-                                     100, 200, 80, w, 0, 0, nullptr);
-        SetFocus(question);
+        program->log.push_back("answer " +
+                               std::to_string(MessageBox(w, "Close it?", "Script Test", MB_YESNO)));
         return 0;
-    }
     }
     return DefWindowProc(w, message, wParam, lParam);
 }
@@ -111,7 +100,6 @@ struct RunningProgram {
         program = &state;
         registerClass("ScriptTestMain", mainProc);
         registerClass("ScriptTestPane", paneProc, CS_DBLCLKS);
-        registerClass("ScriptTestQuestion", questionProc);
         HMENU file = CreatePopupMenu();
         AppendMenu(file, MF_STRING, 100, "&Open...\tCtrl+O");
         AppendMenu(file, MF_SEPARATOR, 0, nullptr);
@@ -128,7 +116,7 @@ struct RunningProgram {
     }
     ~RunningProgram() {
         if (IsWindow(state.main)) DestroyWindow(state.main);
-        for (const char* name : {"ScriptTestMain", "ScriptTestPane", "ScriptTestQuestion"})
+        for (const char* name : {"ScriptTestMain", "ScriptTestPane"})
             UnregisterClass(name, 0);
         program = nullptr;
     }
@@ -239,6 +227,6 @@ TEST(ScriptDriverEnd, ClosesTheProgramAsAUserWould) {
     HeadlessHost host(SIZE{640, 480}, HeadlessHost::End::CloseProgram);
     RunningProgram running;
     EXPECT_EQ(host.play(""), 0);
-    EXPECT_EQ(running.state.log, (std::vector<std::string>{"close", "answered"}));
+    EXPECT_EQ(running.state.log, (std::vector<std::string>{"close", "answer " + std::to_string(IDYES)}));
     EXPECT_FALSE(IsWindow(running.state.main));
 }
