@@ -249,6 +249,7 @@ HDC BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     *paint = PAINTSTRUCT{};
     Window* w = findWindow(window);
     if (!w) return 0;
+    hideCaretForPaint(window);
     if (w->frameDirty) {
         w->frameDirty = false;
         SendMessage(window, WM_NCPAINT, 1, 0);
@@ -269,4 +270,5 @@ HDC BeginPaint(HWND window, LPPAINTSTRUCT paint) {
 
 void EndPaint(HWND window, const PAINTSTRUCT* paint) {
     if (paint && paint->hdc) endPaintDC(window, paint->hdc);
+    showCaretAfterPaint(window);
 }
