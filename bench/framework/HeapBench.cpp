@@ -1,8 +1,10 @@
 // The framework heap against glibc malloc/free on the framework's typical traffic: small requests of 8 to
 // 64 bytes, allocated and freed in random order around a working set of live objects. Both allocators run
-// the same precomputed sequence. Besides Google Benchmark's table, the program prints one line
-//     heap_small_mix <ours ns/op> <malloc ns/op> <ratio ours/malloc>
-// for bench/run.sh; a ratio at or below 1 means the heap is at least as fast.
+// the same precomputed sequence. Besides Google Benchmark's table, the program prints two lines for
+// bench/run.sh, times per operation and their ratio (at or below 1: the heap is at least as fast):
+//     heap_small_mix <ours ns/op> <malloc ns/op> <ours/malloc>
+//     heap_small_mix_vs_calloc <ours ns/op> <calloc ns/op> <ours/calloc>
+// the second against calloc, which like the framework heap hands out zero-filled memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
