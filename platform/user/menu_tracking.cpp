@@ -491,7 +491,11 @@ void keyDown(MenuLoop& loop, UINT key, LPARAM lParam) {
         loop.activateSelected(false);
         return;
     default:
-        if (isAlphaNumericKey(key)) mnemonic(loop, static_cast<char>(key));
+        if (isAlphaNumericKey(key)) {
+            // The character the key types, as the owner would hear it in WM_MENUCHAR.
+            bool shift = GetKeyState(VK_SHIFT) < 0;
+            mnemonic(loop, static_cast<char>(shift ? key : std::tolower(static_cast<int>(key))));
+        }
         return;
     }
 }
