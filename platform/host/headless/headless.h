@@ -48,7 +48,6 @@ public:
     void beep() override {}
 
     const VirtualScreen& screen() const { return screen_; }
-    VirtualClock& clock() { return clock_; }
     ScriptRunner& runner() { return runner_; }
     // The screen as a user sees it now, whole or one pixel.
     std::vector<Pixel> screenshot() const;
