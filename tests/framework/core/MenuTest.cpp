@@ -6,6 +6,7 @@
 #include "framework/core/LayoutBox.h"
 #include "framework/core/Menu.h"
 #include "framework/core/MenuWindow.h"
+#include "framework/core/ResourceName.h"
 #include "tests/platform/host/headless_host.h"
 
 namespace {
@@ -102,6 +103,20 @@ TEST_F(FrameworkMenus, DeletingTheLiveMenuBarTakesItOffTheWindowFirst) {
     ASSERT_EQ(GetMenu(frame.handle), bar->handle);
     delete bar;
     EXPECT_EQ(GetMenu(frame.handle), 0);
+}
+
+TEST_F(FrameworkMenus, ResourceMenusBecomeTheOwnersMenuBar) {
+    auto* bar = new Menu(ResourceName(static_cast<uint16_t>(500)), &frame);
+    ASSERT_NE(bar->handle, 0);
+    EXPECT_EQ(GetMenu(frame.handle), bar->handle);
+    EXPECT_GT(GetMenuItemCount(bar->handle), 0);
+    delete bar;
+    EXPECT_EQ(GetMenu(frame.handle), 0);
+
+    Menu missing(ResourceName(static_cast<uint16_t>(500), "no-such-module.dll"));
+    EXPECT_EQ(missing.handle, 0);
+    missing.appendItem(1, "x", MF_STRING); // acts on no menu
+    EXPECT_EQ(missing.checkItem(1, 1), 0);
 }
 
 } // namespace
