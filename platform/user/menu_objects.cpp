@@ -82,10 +82,9 @@ void destroyMenu(HMENU handle) {
     Menu* menu = findMenu(handle);
     if (!menu) return;
     std::vector<MenuItem> items = std::move(menu->items);
-    if (Window* w = findWindow(menu->barOf); w && w->menu == handle) {
-        // A window keeps no handle of a menu that is gone.
-        SetMenu(w->handle, 0);
-    }
+    // A window keeps no handle of a menu that is gone.
+    for (HWND window : allWindows())
+        if (Window* w = findWindow(window); w && !isChild(*w) && w->menu == handle) SetMenu(window, 0);
     table().slots[handle].reset();
     table().freed.push_back(handle);
     for (const MenuItem& item : items)
@@ -135,7 +134,7 @@ void destroyWindowMenus(Window& w) {
     if (w.menu) {
         HMENU bar = w.menu;
         w.menu = 0;
-        if (Menu* menu = findMenu(bar); menu && menu->barOf == w.handle) destroyMenu(bar);
+        destroyMenu(bar);
     }
     GetSystemMenu(w.handle, TRUE);
 }
@@ -183,9 +182,7 @@ BOOL IsMenu(HMENU menu) {
 BOOL SetMenu(HWND window, HMENU menu) {
     Window* w = findWindow(window);
     if (!w || isChild(*w) || (menu && !findMenu(menu))) return FALSE;
-    if (Menu* old = findMenu(w->menu); old && old->barOf == window) old->barOf = 0;
     w->menu = menu;
-    if (Menu* bar = findMenu(menu)) bar->barOf = window;
     // The client area changes with the band the bar takes.
     setWindowPos(window, 0, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

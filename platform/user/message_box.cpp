@@ -5,8 +5,9 @@
 // button), a button's underlined letter with that button. A test responder, when installed, answers
 // instead and no window is shown.
 //
-// The buttons are the standard "button" controls when that class is registered; until then the box
-// draws and presses its own (the one place that knows is makeButtons).
+// The buttons, the text and the icon are the standard "button" and "static" controls when those classes
+// are registered; until then the box draws (and presses) its own (the one place that knows is
+// makeControls).
 //
 // Sections: the responder; the box's parts and layout; drawing its own buttons; the window; the loop.
 #include <algorithm>
@@ -61,6 +62,7 @@ struct Box {
     RECT iconRect{};
     RECT textRect{};
     std::vector<Button> buttons;
+    bool textControls = false; // the text and the icon are "static" controls
     size_t focused = 0;
     int pressed = -1; // the own button held down by the mouse
     int answer = 0;
@@ -151,10 +153,25 @@ bool usesControls(const Box& box) {
     return !box.buttons.empty() && box.buttons[0].control;
 }
 
-// The standard buttons when their class exists; otherwise the box keeps drawing its own.
-void makeButtons(Box& box) {
-    WNDCLASS buttonClass;
-    if (!GetClassInfo(0, "button", &buttonClass)) return;
+HWND makeStatic(const Box& box, LPCSTR text, DWORD style, const RECT& r) {
+    HWND control = CreateWindow("static", text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, width(r),
+                                height(r), box.window, static_cast<HMENU>(0xFFFF), 0, nullptr);
+    SendMessage(control, WM_SETFONT, GetStockObject(SYSTEM_FONT), FALSE);
+    return control;
+}
+
+// The standard controls when their classes exist; otherwise the box draws its own parts.
+void makeControls(Box& box) {
+    WNDCLASS known;
+    if (GetClassInfo(0, "static", &known)) {
+        box.textControls = true;
+        makeStatic(box, box.text.c_str(), SS_LEFT | SS_NOPREFIX, box.textRect);
+        if (box.icon) {
+            HWND icon = makeStatic(box, "", SS_ICON, box.iconRect);
+            SendMessage(icon, STM_SETICON, box.icon, 0);
+        }
+    }
+    if (!GetClassInfo(0, "button", &known)) return;
     for (size_t i = 0; i < box.buttons.size(); ++i) {
         Button& b = box.buttons[i];
         DWORD style =
@@ -241,12 +258,14 @@ int ownButtonAt(const Box& box, LPARAM lParam) {
 void paintBox(HWND window, Box& box) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    if (box.icon) DrawIcon(dc, box.iconRect.left, box.iconRect.top, box.icon);
-    SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    RECT text = box.textRect;
-    DrawText(dc, box.text.c_str(), static_cast<int>(box.text.size()), &text, kTextFormat);
+    if (!box.textControls) {
+        if (box.icon) DrawIcon(dc, box.iconRect.left, box.iconRect.top, box.icon);
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        RECT text = box.textRect;
+        DrawText(dc, box.text.c_str(), static_cast<int>(box.text.size()), &text, kTextFormat);
+    }
     if (!usesControls(box))
         for (size_t i = 0; i < box.buttons.size(); ++i)
             drawOwnButton(dc, box.buttons[i], i == box.focused, i == box.focused,
@@ -383,7 +402,7 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int escape = escapeAnswer(box);
     if (!escape && (type & MB_TYPEMASK) != MB_OK)
         EnableMenuItem(GetSystemMenu(box.window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
-    makeButtons(box);
+    makeControls(box);
     host::enterMessageBox(box.window, caption ? caption : "Error", box.text);
     std::vector<HWND> disabled = windowsToDisable(owner, type);
     for (HWND w : disabled)

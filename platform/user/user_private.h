@@ -184,7 +184,6 @@ struct Menu {
     bool popupKind = false; // made by CreatePopupMenu (or loaded as a pop-up), not as a bar
     bool systemMenu = false;
     std::vector<MenuItem> items;
-    HWND barOf = 0; // the window whose menu bar it is
 };
 
 Menu* findMenu(HMENU handle);

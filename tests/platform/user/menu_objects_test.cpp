@@ -108,6 +108,12 @@ TEST_F(Menus, TheBarTakesABandOfTheFrameAndGoesWithTheWindow) {
     DestroyWindow(w);
     EXPECT_FALSE(IsMenu(bar));
     EXPECT_FALSE(IsMenu(file));
+
+    HMENU given = CreateMenu();
+    HWND created = CreateWindow(kClass, "Given", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, 0, given, 0, nullptr);
+    EXPECT_EQ(GetMenu(created), given);
+    DestroyWindow(created);
+    EXPECT_FALSE(IsMenu(given));
 }
 
 TEST_F(Menus, ANarrowWindowWrapsItsBarIntoMoreRows) {
