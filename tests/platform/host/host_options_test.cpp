@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/host/headless/host_options.h"
+#include "tests/platform/host/program_arguments.h"
 
 using namespace platform::host;
 
@@ -18,18 +19,12 @@ struct Taken {
 };
 
 Taken take(std::vector<std::string> words) {
-    words.insert(words.begin(), "tessaral");
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(words.size());
+    platform::testing::ProgramArguments arguments(std::move(words));
     Taken t;
-    t.ok = takeHostOptions(argc, argv.data(), t.options, t.error);
+    t.ok = takeHostOptions(arguments.argc, arguments.argv(), t.options, t.error);
     if (t.ok) {
-        EXPECT_EQ(argv[argc], nullptr);
-        for (int i = 1; i < argc; ++i)
-            t.rest.emplace_back(argv[i]);
+        EXPECT_TRUE(arguments.terminated());
+        t.rest = arguments.rest();
     }
     return t;
 }

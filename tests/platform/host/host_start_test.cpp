@@ -5,19 +5,15 @@
 
 #include "platform/api/user.h"
 #include "platform/host/host.h"
+#include "tests/platform/host/program_arguments.h"
 
 namespace {
 
 // Starts the host with the words as the program's arguments; gives what startHost left of them.
 bool start(std::vector<std::string> words, std::vector<std::string>& rest, std::string& error) {
-    words.insert(words.begin(), "tessaral");
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(words.size());
-    bool started = platform::startHost(argc, argv.data(), error);
-    rest.assign(argv.begin() + 1, argv.begin() + argc);
+    platform::testing::ProgramArguments arguments(std::move(words));
+    bool started = platform::startHost(arguments.argc, arguments.argv(), error);
+    rest = arguments.rest();
     return started;
 }
 
