@@ -45,16 +45,16 @@ std::vector<HWND> controlsOf(HWND dialog) {
     return list;
 }
 
-// The push button that Enter presses shows the thick frame: the focused push button, otherwise the
-// dialog's default one.
+// The button that Enter presses: the focused push button, else the dialog's default one, else command 1.
+HWND enterButton(HWND dialog, HWND focused) {
+    if (focused && isPushButton(dialogCode(focused, nullptr))) return focused;
+    LRESULT answer = SendMessage(dialog, DM_GETDEFID, 0, 0);
+    return GetDlgItem(dialog, HIWORD(answer) == DC_HASDEFID ? LOWORD(answer) : IDOK);
+}
+
+// The push button that Enter presses shows the thick frame.
 void followDefaultButton(HWND dialog, HWND focused) {
-    HWND wanted = 0;
-    if (isPushButton(dialogCode(focused, nullptr))) {
-        wanted = focused;
-    } else {
-        LRESULT answer = SendMessage(dialog, DM_GETDEFID, 0, 0);
-        if (HIWORD(answer) == DC_HASDEFID) wanted = GetDlgItem(dialog, LOWORD(answer));
-    }
+    HWND wanted = enterButton(dialog, focused);
     for (HWND control : controlsOf(dialog)) {
         LRESULT code = dialogCode(control, nullptr);
         if (!isPushButton(code)) continue;
@@ -86,15 +86,13 @@ void sendCommand(HWND dialog, int id, HWND control) {
 void pressDefault(HWND dialog) {
     HWND focused = focusedControl(dialog);
     int id = IDOK;
-    HWND button = 0;
     if (focused && isPushButton(dialogCode(focused, nullptr))) {
-        button = focused;
         id = GetDlgCtrlID(focused);
     } else {
         LRESULT answer = SendMessage(dialog, DM_GETDEFID, 0, 0);
         if (HIWORD(answer) == DC_HASDEFID) id = LOWORD(answer);
-        button = GetDlgItem(dialog, id);
     }
+    HWND button = enterButton(dialog, focused);
     if (button && !IsWindowEnabled(button)) return MessageBeep(0);
     sendCommand(dialog, id, button);
 }

@@ -184,16 +184,19 @@ TEST_F(DialogKeysTest, TheThickFrameFollowsTheFocusedPushButton) {
     HWND edit = add("edit", "", WS_TABSTOP | WS_BORDER, 101, 10);
     HWND ok = add("button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 35);
     HWND cancel = add("button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 60);
-    defaultId = IDOK;
-    SetFocus(ok);
-    play("key Tab");
-    EXPECT_EQ(GetFocus(), cancel);
-    EXPECT_NE(SendMessage(cancel, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
-    EXPECT_NE(SendMessage(ok, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON, 0);
-    play("key Tab");
-    EXPECT_EQ(GetFocus(), edit);
-    EXPECT_NE(SendMessage(ok, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
-    EXPECT_NE(SendMessage(cancel, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON, 0);
+    // With DM_GETDEFID answered, and without: then Enter means command 1, the OK button.
+    for (int answer : {IDOK, 0}) {
+        defaultId = answer;
+        SetFocus(ok);
+        play("key Tab");
+        EXPECT_EQ(GetFocus(), cancel);
+        EXPECT_NE(SendMessage(cancel, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0) << answer;
+        EXPECT_NE(SendMessage(ok, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON, 0) << answer;
+        play("key Tab");
+        EXPECT_EQ(GetFocus(), edit);
+        EXPECT_NE(SendMessage(ok, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0) << answer;
+        EXPECT_NE(SendMessage(cancel, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON, 0) << answer;
+    }
 }
 
 TEST_F(DialogKeysTest, MessagesOfOtherWindowsAreLeftToTheCaller) {
