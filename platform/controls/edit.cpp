@@ -302,6 +302,8 @@ void setSelection(HWND window, EditState& s, int anchor, int caret, bool scroll 
 
 void setText(HWND window, EditState& s, LPCSTR text) {
     s.text = text && !IS_INTRESOURCE(text) ? text : "";
+    // Positions travel in 16-bit words (EM_GETSEL), so the edit holds no more than they can count.
+    if (s.text.size() > kMaximumLimit) s.text.resize(kMaximumLimit);
     s.anchor = s.caret = s.firstVisible = 0;
     s.undo.reset();
     s.typing = false;

@@ -182,7 +182,14 @@ void choose(HWND window, ListState& s, int index, bool toggle, bool extend) {
 
 // ---- Items ----
 
+// Indexes travel as signed 16-bit words, so a list holds at most 32767 items.
+constexpr int kMaximumItems = 0x7FFF;
+
 int insertItem(HWND window, ListState& s, int index, LPCSTR text) {
+    if (count(s) >= kMaximumItems) {
+        notify(window, s, LBN_ERRSPACE);
+        return LB_ERRSPACE;
+    }
     Item item;
     item.text = text && !IS_INTRESOURCE(text) ? text : "";
     if (index == -1 && (controlStyle(window) & LBS_SORT)) {

@@ -126,9 +126,14 @@ TEST_F(EditTest, TheLimitStopsTypingAndCutsPastes) {
     host.driver().setClipboardText("XYZ");
     play("key Home Right Right Right Shift+Right Ctrl+V");
     EXPECT_EQ(textOf(e), "abcXe");
-    // The limit holds the user back, not the program.
+    // The limit holds the user back, not the program, up to what 16-bit positions can count.
     SetWindowText(e, "much longer than five");
     EXPECT_EQ(textOf(e), "much longer than five");
+    std::string huge(70000, 'h');
+    SetWindowText(e, huge.c_str());
+    EXPECT_EQ(GetWindowTextLength(e), 0xFFFF);
+    SendMessage(e, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+    EXPECT_EQ(HIWORD(SendMessage(e, EM_GETSEL, 0, 0)), 0xFFFF);
 }
 
 TEST_F(EditTest, ReadOnlyCopiesButNeverChanges) {

@@ -37,6 +37,15 @@ TEST_F(ListBoxTest, SortedListsKeepOrderWithoutRegardToCaseOthersKeepThePlaceGiv
     EXPECT_EQ(SendMessage(sorted, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("end")),
               5);
     EXPECT_EQ(SendMessage(sorted, LB_INSERTSTRING, 9, reinterpret_cast<LPARAM>("x")), LB_ERR);
+    // Indexes are 16-bit: a full list refuses more and says so.
+    HWND full = list(LBS_NOTIFY, {});
+    SendMessage(full, WM_SETREDRAW, FALSE, 0);
+    for (int i = 0; i < 0x7FFF; ++i)
+        SendMessage(full, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("x"));
+    EXPECT_EQ(SendMessage(full, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one more")), LB_ERRSPACE);
+    EXPECT_EQ(countOf(kId, LBN_ERRSPACE), 1);
+    EXPECT_EQ(SendMessage(full, LB_GETCOUNT, 0, 0), 0x7FFF);
+    DestroyWindow(full);
     HWND plain = list(0, {"pear", "Apple"});
     EXPECT_EQ(items(plain), (std::vector<std::string>{"pear", "Apple"}));
     EXPECT_EQ(SendMessage(plain, LB_GETTEXTLEN, 0, 0), 4);
