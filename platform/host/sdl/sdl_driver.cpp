@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/api/look.h"
 #include "platform/host/windows1252.h"
@@ -20,6 +21,11 @@ int widthOf(const RECT& r) {
 }
 int heightOf(const RECT& r) {
     return std::max(1, static_cast<int>(r.bottom - r.top));
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
 }
 
 template <typename T> void remember(std::deque<T>& asked, T value) {
@@ -43,16 +49,20 @@ void setDesktopHints() {
 } // namespace
 
 std::unique_ptr<Driver> createSdlDriver(std::string& error) {
-    // SDL_VIDEODRIVER names a backend outright (the dummy one of tests among them); otherwise a display
-    // must be there, or SDL would fail with a less helpful message.
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    // SDL_VIDEODRIVER names a backend outright (the dummy one of tests among them). Otherwise a display
+    // must be there: without one SDL would quietly fall back to drawing off the screen.
+    bool named = isSet("SDL_VIDEODRIVER");
+    if (!named && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         error = "no display is available (DISPLAY is not set); start the program with --headless to run it "
                 "on a virtual screen";
         return nullptr;
     }
     setDesktopHints();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open the display: ") + SDL_GetError() +
+    std::string_view video = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+    if (video.empty() || (!named && (video == "offscreen" || video == "dummy"))) {
+        const char* display = std::getenv("DISPLAY");
+        error = std::string("cannot open the display") +
+                (display && *display ? std::string(" ") + display : "") +
                 "; start the program with --headless to run it on a virtual screen";
         SDL_Quit();
         return nullptr;
