@@ -624,6 +624,29 @@ constexpr UINT ESB_DISABLE_LTUP = 0x0001;
 constexpr UINT ESB_DISABLE_RTDN = 0x0002;
 constexpr UINT ESB_DISABLE_BOTH = 0x0003;
 
+// The 32-bit scroll bar of later versions of the platform, for ranges beyond 16 bits (a file of millions
+// of lines): SetScrollInfo and GetScrollInfo with the fields that fMask names. WM_HSCROLL and WM_VSCROLL
+// carry only the low 16 bits of a thumb position; a program with a larger range reads the dragged
+// thumb's position with SIF_TRACKPOS while it handles SB_THUMBTRACK or SB_THUMBPOSITION.
+constexpr UINT SIF_RANGE = 0x0001;
+constexpr UINT SIF_PAGE = 0x0002;
+constexpr UINT SIF_POS = 0x0004;
+constexpr UINT SIF_DISABLENOSCROLL = 0x0008;
+constexpr UINT SIF_TRACKPOS = 0x0010;
+constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+
+struct SCROLLINFO {
+    UINT cbSize;
+    UINT fMask;
+    int nMin;
+    int nMax;
+    UINT nPage; // the highest position is nMax - nPage + 1 once a page is set
+    int nPos;
+    int nTrackPos;
+};
+using LPSCROLLINFO = SCROLLINFO*;
+using LPCSCROLLINFO = const SCROLLINFO*;
+
 // ---- Edit controls ----
 constexpr DWORD ES_LEFT = 0x0000;
 constexpr DWORD ES_CENTER = 0x0001;
@@ -1104,6 +1127,9 @@ void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw)
 void GetScrollRange(HWND window, int bar, int* minimum, int* maximum);
 void ShowScrollBar(HWND window, int bar, BOOL show);
 BOOL EnableScrollBar(HWND window, UINT bar, UINT arrows);
+// The new position.
+int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw);
+BOOL GetScrollInfo(HWND window, int bar, LPSCROLLINFO info);
 
 // ---- Caret ----
 void CreateCaret(HWND window, HBITMAP bitmap, int width, int height); // bitmap 0 solid, 1 grey

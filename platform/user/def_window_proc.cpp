@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/api/look.h"
-#include "platform/user/user_private.h"
+#include "platform/user/non_client.h"
 
 namespace platform::user {
 
@@ -161,6 +161,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = findWindow(window);
     if (!w) return 0;
     if (LRESULT result; menuDefault(window, message, wParam, lParam, result)) return result;
+    if (LRESULT result; nonClientDefault(window, message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_NCCREATE: {
         auto* create = reinterpret_cast<CREATESTRUCT*>(lParam);

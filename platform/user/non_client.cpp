@@ -1,14 +1,19 @@
-// Painting of the non-client area.
-#include "platform/user/user_private.h"
+// Painting of the non-client area (WM_NCPAINT's default): the frame, the caption with its boxes, the menu
+// bar band and the window scroll bars, each from nonClientLayout so that what is drawn is what is hit.
+#include "platform/user/non_client.h"
 
 namespace platform::user {
 
-// FIXME: the frame, caption and window scroll bars are not drawn yet; the non-client painter draws them
-// here from nonClientLayout. The menu bar band is drawn.
 void paintNonClient(HWND window) {
-    if (!GetMenu(window)) return;
+    Window* w = findWindow(window);
+    if (!w || (w->style & WS_MINIMIZE)) return;
     HDC dc = GetWindowDC(window);
+    NonClientLayout layout = nonClientLayout(*w);
+    drawFrame(dc, *w, layout);
+    drawCaption(dc, *w, layout);
     drawMenuBar(window, dc);
+    drawWindowScrollBar(window, dc, true);
+    drawWindowScrollBar(window, dc, false);
     ReleaseDC(window, dc);
 }
 

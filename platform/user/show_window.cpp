@@ -16,20 +16,6 @@ SIZE areaOf(const Window& w) {
     return SIZE{static_cast<int16_t>(width(r)), static_cast<int16_t>(height(r))};
 }
 
-MINMAXINFO minMaxInfo(const Window& w) {
-    SIZE area = areaOf(w);
-    NonClientLayout layout = nonClientLayout(w.style & ~(WS_MINIMIZE | WS_MAXIMIZE), w.exStyle,
-                                             menuBarHeight(w.handle), false, 1024, 768);
-    MINMAXINFO info{};
-    info.ptMaxSize =
-        POINT{clampCoordinate(area.cx + 2 * layout.frameX), clampCoordinate(area.cy + 2 * layout.frameY)};
-    info.ptMaxPosition = POINT{static_cast<int16_t>(-layout.frameX), static_cast<int16_t>(-layout.frameY)};
-    info.ptMinTrackSize = POINT{static_cast<int16_t>(GetSystemMetrics(SM_CXMINTRACK)),
-                                static_cast<int16_t>(GetSystemMetrics(SM_CYMINTRACK))};
-    info.ptMaxTrackSize = info.ptMaxSize;
-    return info;
-}
-
 // The first free icon place along the bottom of the area, rows growing upwards.
 RECT iconRect(const Window& w) {
     SIZE area = areaOf(w);
@@ -111,6 +97,20 @@ void activateNextTopLevel(HWND minimized) {
 }
 
 } // namespace
+
+MINMAXINFO minMaxInfo(const Window& w) {
+    SIZE area = areaOf(w);
+    NonClientLayout layout = nonClientLayout(w.style & ~(WS_MINIMIZE | WS_MAXIMIZE), w.exStyle,
+                                             menuBarHeight(w.handle), false, 1024, 768);
+    MINMAXINFO info{};
+    info.ptMaxSize =
+        POINT{clampCoordinate(area.cx + 2 * layout.frameX), clampCoordinate(area.cy + 2 * layout.frameY)};
+    info.ptMaxPosition = POINT{static_cast<int16_t>(-layout.frameX), static_cast<int16_t>(-layout.frameY)};
+    info.ptMinTrackSize = POINT{static_cast<int16_t>(GetSystemMetrics(SM_CXMINTRACK)),
+                                static_cast<int16_t>(GetSystemMetrics(SM_CYMINTRACK))};
+    info.ptMaxTrackSize = info.ptMaxSize;
+    return info;
+}
 
 void changeShowState(HWND window, ShowState target, UINT flags) {
     Window* w = findWindow(window);

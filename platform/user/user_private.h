@@ -143,6 +143,9 @@ ShowState showStateOf(const Window& w);
 void changeShowState(HWND window, ShowState target, UINT flags);
 // Whether w and all its ancestors are visible.
 bool isShownOnScreen(const Window& w);
+// The default WM_GETMINMAXINFO of the window: maximised over its parent's client area (or the screen)
+// with its frame outside it, and the tracking limits of sizing.
+MINMAXINFO minMaxInfo(const Window& w);
 
 // ---- Non-client layout (non_client_layout.cpp) and painting (non_client.cpp) ----
 
