@@ -93,14 +93,10 @@ void drawControlText(HDC dc, LPCSTR text, RECT r, UINT format, bool enabled);
 
 // ---- Caret and clipboard of the edit (edit_services.cpp) ----
 
-// The edit's caret: made when the edit takes the focus, placed at a client point, hidden while the edit
-// paints, removed on losing the focus. Without the layer's caret the edit draws a steady one itself.
+// The edit's caret: made when the edit takes the focus, placed at a client point, removed on losing it.
 void createEditCaret(HWND edit, int height);
 void placeEditCaret(HWND edit, int x, int y);
-void hideEditCaret(HWND edit);
-void showEditCaret(HWND edit);
 void destroyEditCaret(HWND edit);
-bool editDrawsCaret();
 // The clipboard's CF_TEXT as the edit copies, cuts and pastes it.
 bool putClipboardText(HWND owner, const std::string& text);
 std::optional<std::string> clipboardText(HWND owner);

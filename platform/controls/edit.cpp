@@ -175,7 +175,6 @@ void refresh(HWND window, EditState& s) {
 void paint(HWND window, EditState& s) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
-    hideEditCaret(window);
     HGDIOBJ oldFont = SelectObject(dc, fontOrSystem(s.font));
     RECT client;
     GetClientRect(window, &client);
@@ -194,11 +193,6 @@ void paint(HWND window, EditState& s) {
     int selStart = showSelection ? std::max(selectionStart(s), from) : length(s);
     int selEnd = showSelection ? std::max(selectionEnd(s), from) : length(s);
     SetBkMode(dc, TRANSPARENT);
-    // A caret of the edit's own goes under the text, which is drawn over it and so stays whole.
-    if (s.focused && editDrawsCaret()) {
-        int caretX = kMargin + widthOf(dc, shown, from, std::max(from, s.caret));
-        drawVertical(dc, caretX, top, top + height, GetSysColor(COLOR_WINDOWTEXT));
-    }
     int x = kMargin;
     auto run = [&](int a, int b, bool selected) {
         if (b <= a) return;
@@ -226,7 +220,6 @@ void paint(HWND window, EditState& s) {
 
     SelectObject(dc, oldFont);
     EndPaint(window, &ps);
-    showEditCaret(window);
 }
 
 // ---- Text changes ----

@@ -1,57 +1,25 @@
-// The edit's caret and clipboard, through the layer's caret and clipboard calls; until those exist the
-// edit draws its own caret and keeps the clipboard's text with the host.
+// The edit's caret and clipboard, through the layer's caret and clipboard calls.
 #include <cstring>
 
 #include "platform/api/kernel.h"
 #include "platform/controls/controls_private.h"
-#include "platform/controls/pending_calls.h"
-#include "platform/host/host.h"
 
 namespace platform::controls {
 
-bool editDrawsCaret() {
-    return !&CreateCaret;
-}
-
 void createEditCaret(HWND edit, int height) {
-    if (editDrawsCaret()) return;
     CreateCaret(edit, 0, 1, height);
     ShowCaret(edit);
 }
 
-void placeEditCaret(HWND edit, int x, int y) {
-    if (editDrawsCaret())
-        InvalidateRect(edit, nullptr, FALSE);
-    else
-        SetCaretPos(x, y);
-}
-
-void hideEditCaret(HWND edit) {
-    if (!editDrawsCaret()) HideCaret(edit);
-}
-
-void showEditCaret(HWND edit) {
-    if (!editDrawsCaret()) ShowCaret(edit);
+void placeEditCaret(HWND, int x, int y) {
+    SetCaretPos(x, y);
 }
 
 void destroyEditCaret(HWND) {
-    if (!editDrawsCaret()) DestroyCaret();
+    DestroyCaret();
 }
-
-namespace {
-
-bool layerClipboard() {
-    return &OpenClipboard && &SetClipboardData && &GetClipboardData;
-}
-
-} // namespace
 
 bool putClipboardText(HWND owner, const std::string& text) {
-    if (!layerClipboard()) {
-        if (!host::hasDriver()) return false;
-        host::driver().setClipboardText(text);
-        return true;
-    }
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
     if (!block) return false;
     auto* bytes = static_cast<char*>(GlobalLock(block));
@@ -73,7 +41,6 @@ bool putClipboardText(HWND owner, const std::string& text) {
 }
 
 std::optional<std::string> clipboardText(HWND owner) {
-    if (!layerClipboard()) return host::hasDriver() ? host::driver().clipboardText() : std::nullopt;
     if (!OpenClipboard(owner)) return std::nullopt;
     std::optional<std::string> text;
     if (HGLOBAL block = GetClipboardData(CF_TEXT)) {

@@ -48,6 +48,11 @@ protected:
 
     void TearDown() override {
         if (IsWindow(parent)) DestroyWindow(parent);
+        // What the test copied stays with the clipboard until it is emptied.
+        if (OpenClipboard(0)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
         UnregisterClass(kParentClass, 0);
         current() = nullptr;
     }
