@@ -371,7 +371,13 @@ LRESULT listMessage(HWND window, ComboState& s, UINT listMessage, WPARAM wParam,
 }
 
 LRESULT comboProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) combos().create(window);
+    if (message == WM_NCCREATE) {
+        combos().create(window);
+        // The combo box draws its own frame, and its scroll bar belongs to the list.
+        DWORD style = controlStyle(window);
+        SetWindowLong(window, GWL_STYLE,
+                      static_cast<LONG_PTR>(style & ~(WS_BORDER | WS_VSCROLL | WS_HSCROLL)));
+    }
     ComboState* s = combos().find(window);
     if (!s) return DefWindowProc(window, message, wParam, lParam);
     switch (message) {

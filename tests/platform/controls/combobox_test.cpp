@@ -34,7 +34,12 @@ protected:
 };
 
 TEST_F(ComboBoxTest, TheWindowKeepsTheHeightOfItsFieldAndTheRestIsForTheList) {
-    HWND c = combo(CBS_DROPDOWNLIST);
+    HWND c = combo(CBS_DROPDOWNLIST | WS_BORDER | WS_VSCROLL);
+    // It draws its own frame: no border or scroll bar of the window around it.
+    EXPECT_EQ(GetWindowLong(c, GWL_STYLE) & (WS_BORDER | WS_VSCROLL), 0);
+    RECT client;
+    GetClientRect(c, &client);
+    EXPECT_EQ(client.right, 150);
     RECT r;
     GetWindowRect(c, &r);
     EXPECT_EQ(r.bottom - r.top, SendMessage(c, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
