@@ -1,12 +1,17 @@
-# tessaral_test(NAME SOURCES... LIBS lib...): one GoogleTest executable registered with ctest.
+# tessaral_test(NAME SOURCES... LIBS lib... [LOCK name]): one GoogleTest executable registered with ctest.
 # Tests run with TESSARAL_SYSDIR pointing into the build tree, so no test touches a real home directory.
+# LOCK keeps the executable's tests from running at the same time as each other (they share a file).
 function(tessaral_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
+  set(lock)
+  if(T_LOCK)
+    set(lock RESOURCE_LOCK ${T_LOCK})
+  endif()
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "TESSARAL_SYSDIR=${CMAKE_CURRENT_BINARY_DIR}/sysdir-${name}"
+    PROPERTIES ENVIRONMENT "TESSARAL_SYSDIR=${CMAKE_CURRENT_BINARY_DIR}/sysdir-${name}" ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
