@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/controls/controls_private.h"
-#include "platform/controls/pending_calls.h"
 
 namespace platform::controls {
 
@@ -106,13 +105,13 @@ void repaint(HWND window, const ListState& s) {
 }
 
 void updateScrollBar(HWND window, ListState& s) {
-    if (!(controlStyle(window) & WS_VSCROLL) || !s.redraw || !&SetScrollRange || !&SetScrollPos) return;
+    if (!(controlStyle(window) & WS_VSCROLL) || !s.redraw) return;
     int last = std::max(0, count(s) - visibleRows(window, s));
     if (last == 0 && (controlStyle(window) & LBS_DISABLENOSCROLL)) {
         SetScrollRange(window, SB_VERT, 0, 1, FALSE);
-        if (&EnableScrollBar) EnableScrollBar(window, SB_VERT, ESB_DISABLE_BOTH);
+        EnableScrollBar(window, SB_VERT, ESB_DISABLE_BOTH);
     } else {
-        if (&EnableScrollBar) EnableScrollBar(window, SB_VERT, ESB_ENABLE_BOTH);
+        EnableScrollBar(window, SB_VERT, ESB_ENABLE_BOTH);
         SetScrollRange(window, SB_VERT, 0, last, FALSE);
     }
     SetScrollPos(window, SB_VERT, s.top, TRUE);
