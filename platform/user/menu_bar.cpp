@@ -80,6 +80,11 @@ void highlightSystemBox(HWND window, bool on) {
     highlightedSystemBox() = on ? window : 0;
     RECT box = nonClientLayout(*w).systemBox;
     if (IsRectEmpty(&box)) return;
+    if (!on) {
+        // The frame draws the box as it is again.
+        RedrawWindow(window, nullptr, 0, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+        return;
+    }
     HDC dc = GetWindowDC(window);
     InvertRect(dc, &box);
     ReleaseDC(window, dc);

@@ -1,5 +1,5 @@
 // How the default window procedure enters the menu: a press on the bar or on the system-menu box becomes
-// SC_MOUSEMENU; Alt pressed and released alone, F10, and Alt with a character become SC_KEYMENU; and the
+// SC_MOUSEMENU (a double click on the box SC_CLOSE); Alt pressed and released alone, F10, and Alt with a character become SC_KEYMENU; and the
 // two system commands run the menu loop.
 #include "platform/user/user_private.h"
 
@@ -29,6 +29,11 @@ bool menuDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_NCLBUTTONDOWN:
         if (wParam != HTMENU && wParam != HTSYSMENU) return false;
         SendMessage(window, WM_SYSCOMMAND, static_cast<WPARAM>(SC_MOUSEMENU | wParam), lParam);
+        return true;
+    case WM_NCLBUTTONDBLCLK:
+        // A double click on the system-menu box closes the window, as its Close item does.
+        if (wParam != HTSYSMENU) return false;
+        SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, lParam);
         return true;
     case WM_KEYDOWN:
         altPressedAlone() = false;

@@ -304,10 +304,20 @@ public:
             loop.selectBarEntry(hit.position, buttonDown_ || loop.depth() > 0, true);
     }
 
-    void pressed(MenuLoop& loop, POINT screen) {
+    void pressed(MenuLoop& loop, POINT screen, DWORD time) {
         buttonDown_ = true;
         Hit hit = hitOf(loop, screen);
-        if (hit.kind == Hit::Outside) {
+        bool doubleClick = hit.kind == Hit::Bar && hit.position == lastPressEntry_ &&
+                           time - lastPressTime_ <= GetDoubleClickTime();
+        lastPressEntry_ = hit.kind == Hit::Bar ? hit.position : kNothing;
+        lastPressTime_ = time;
+        if (doubleClick && hit.position == kSystemEntry) {
+            // A double click on the system-menu box closes the window.
+            if (!(GetMenuState(loop.system(), SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)))
+                loop.choose(SC_CLOSE, true);
+            else
+                loop.cancel();
+        } else if (hit.kind == Hit::Outside) {
             loop.cancel();
         } else if (hit.kind == Hit::Popup) {
             mouseOverPopup(loop, hit);
@@ -343,6 +353,8 @@ public:
 
 private:
     bool buttonDown_;
+    int lastPressEntry_ = kNothing;
+    DWORD lastPressTime_ = 0;
     bool dragged_ = false;
     bool closeOnRelease_ = false;
 };
@@ -550,7 +562,7 @@ void run(MenuLoop& loop, MouseTracking mouse, bool rightButton) {
         if (isMouseMessage(msg.message)) {
             POINT at = screenPointOf(msg);
             if (isButtonDown(msg.message, rightButton)) {
-                mouse.pressed(loop, at);
+                mouse.pressed(loop, at, msg.time);
             } else if (isButtonUp(msg.message, rightButton)) {
                 mouse.released(loop, at);
             } else if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
@@ -601,16 +613,12 @@ HMENU systemMenuOf(HWND window) {
 void trackMenuBarWithMouse(HWND window, POINT screenPoint, bool systemBox) {
     if (loopRunning()) return;
     HWND owner = systemBox ? window : withMenuBar(window);
-    HMENU bar = systemBox && isChild(*findWindow(owner)) ? 0 : GetMenu(owner);
+    HMENU bar = GetMenu(owner);
     MenuLoop loop(owner, bar, systemMenuOf(owner), 0);
     if (!bar && !loop.system()) return;
     loop.start();
     MouseTracking mouse(true);
-    if (systemBox) {
-        loop.selectBarEntry(kSystemEntry, true, true);
-    } else {
-        mouse.pressed(loop, screenPoint);
-    }
+    mouse.pressed(loop, screenPoint, static_cast<DWORD>(GetMessageTime()));
     run(loop, mouse, false);
 }
 

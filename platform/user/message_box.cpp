@@ -5,15 +5,14 @@
 // button), a button's underlined letter with that button. A test responder, when installed, answers
 // instead and no window is shown.
 //
-// The buttons, the text and the icon are the standard "button" and "static" controls when those classes
-// are registered; until then the box draws (and presses) its own (the one place that knows is
-// makeControls).
+// The buttons, the text and the icon are the standard "button" and "static" controls.
 //
-// Sections: the responder; the box's parts and layout; drawing its own buttons; the window; the loop.
+// Sections: the responder; the box's parts and layout; the window; the loop.
 #include <algorithm>
 #include <cctype>
 
 #include "platform/api/look.h"
+#include "platform/controls/standard_classes.h"
 #include "platform/host/test_hooks.h"
 #include "platform/user/user_private.h"
 
@@ -52,7 +51,7 @@ struct Button {
     int id = 0;
     const char* text = "";
     RECT rect{};
-    HWND control = 0; // the "button" control, when the box uses them
+    HWND control = 0;
 };
 
 struct Box {
@@ -62,9 +61,7 @@ struct Box {
     RECT iconRect{};
     RECT textRect{};
     std::vector<Button> buttons;
-    bool textControls = false; // the text and the icon are "static" controls
     size_t focused = 0;
-    int pressed = -1; // the own button held down by the mouse
     int answer = 0;
     bool done = false;
 };
@@ -113,8 +110,6 @@ int escapeAnswer(const Box& box) {
     return box.buttons.size() == 1 && box.buttons[0].id == IDOK ? IDOK : 0;
 }
 
-constexpr UINT kTextFormat = DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX;
-
 // Lays the box out in client coordinates and gives the size of its client area.
 SIZE layOut(Box& box) {
     LONG units = GetDialogBaseUnits();
@@ -129,7 +124,9 @@ SIZE layOut(Box& box) {
         buttonWidth = std::max(buttonWidth, width(r) + 2 * unitX);
     }
     RECT text = makeRect(0, 0, GetSystemMetrics(SM_CXSCREEN) * 5 / 8, 0);
-    DrawText(ic, box.text.c_str(), static_cast<int>(box.text.size()), &text, kTextFormat | DT_CALCRECT);
+    // Measured as the static control breaks it into lines.
+    DrawText(ic, box.text.c_str(), static_cast<int>(box.text.size()), &text,
+             DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_CALCRECT);
     DeleteDC(ic);
     int iconSize = box.icon ? GetSystemMetrics(SM_CXICON) : 0;
     int textLeft = margin + (box.icon ? iconSize + margin : 0);
@@ -149,10 +146,6 @@ SIZE layOut(Box& box) {
     return SIZE{static_cast<int16_t>(clientWidth), static_cast<int16_t>(buttonTop + buttonHeight + margin)};
 }
 
-bool usesControls(const Box& box) {
-    return !box.buttons.empty() && box.buttons[0].control;
-}
-
 HWND makeStatic(const Box& box, LPCSTR text, DWORD style, const RECT& r) {
     HWND control = CreateWindow("static", text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, width(r),
                                 height(r), box.window, static_cast<HMENU>(0xFFFF), 0, nullptr);
@@ -160,18 +153,12 @@ HWND makeStatic(const Box& box, LPCSTR text, DWORD style, const RECT& r) {
     return control;
 }
 
-// The standard controls when their classes exist; otherwise the box draws its own parts.
 void makeControls(Box& box) {
-    WNDCLASS known;
-    if (GetClassInfo(0, "static", &known)) {
-        box.textControls = true;
-        makeStatic(box, box.text.c_str(), SS_LEFT | SS_NOPREFIX, box.textRect);
-        if (box.icon) {
-            HWND icon = makeStatic(box, "", SS_ICON, box.iconRect);
-            SendMessage(icon, STM_SETICON, box.icon, 0);
-        }
+    makeStatic(box, box.text.c_str(), SS_LEFT | SS_NOPREFIX, box.textRect);
+    if (box.icon) {
+        HWND icon = makeStatic(box, "", SS_ICON, box.iconRect);
+        SendMessage(icon, STM_SETICON, box.icon, 0);
     }
-    if (!GetClassInfo(0, "button", &known)) return;
     for (size_t i = 0; i < box.buttons.size(); ++i) {
         Button& b = box.buttons[i];
         DWORD style =
@@ -186,14 +173,9 @@ void focusButton(Box& box, size_t index) {
     if (index >= box.buttons.size()) return;
     size_t old = box.focused;
     box.focused = index;
-    if (usesControls(box)) {
-        SendMessage(box.buttons[old].control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-        SendMessage(box.buttons[index].control, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-        SetFocus(box.buttons[index].control);
-        return;
-    }
-    InvalidateRect(box.window, &box.buttons[old].rect, TRUE);
-    InvalidateRect(box.window, &box.buttons[index].rect, TRUE);
+    SendMessage(box.buttons[old].control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    SendMessage(box.buttons[index].control, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    SetFocus(box.buttons[index].control);
 }
 
 void answer(Box& box, int id) {
@@ -202,112 +184,25 @@ void answer(Box& box, int id) {
     box.done = true;
 }
 
-// ---- Drawing its own buttons ----
-
-void fill(HDC dc, int left, int top, int right, int bottom, int color) {
-    RECT r = makeRect(left, top, right, bottom);
-    FillRect(dc, &r, GetSysColorBrush(color));
-}
-
-// A push button of that desktop: a black outline with cut corners (thicker for the default button),
-// a raised face, or a sunken one while pressed, and a dotted focus frame round the text.
-void drawOwnButton(HDC dc, const Button& b, bool isDefault, bool focused, bool pressed) {
-    RECT r = b.rect;
-    int outline = isDefault ? 2 : 1;
-    fill(dc, r.left + 1, r.top, r.right - 1, r.top + outline, COLOR_WINDOWFRAME);
-    fill(dc, r.left + 1, r.bottom - outline, r.right - 1, r.bottom, COLOR_WINDOWFRAME);
-    fill(dc, r.left, r.top + 1, r.left + outline, r.bottom - 1, COLOR_WINDOWFRAME);
-    fill(dc, r.right - outline, r.top + 1, r.right, r.bottom - 1, COLOR_WINDOWFRAME);
-    RECT face = r;
-    InflateRect(&face, -outline, -outline);
-    FillRect(dc, &face, GetSysColorBrush(COLOR_BTNFACE));
-    if (pressed) {
-        fill(dc, face.left, face.top, face.right, face.top + 1, COLOR_BTNSHADOW);
-        fill(dc, face.left, face.top, face.left + 1, face.bottom, COLOR_BTNSHADOW);
-    } else {
-        fill(dc, face.left, face.top, face.right - 1, face.top + 1, COLOR_BTNHIGHLIGHT);
-        fill(dc, face.left, face.top, face.left + 1, face.bottom - 1, COLOR_BTNHIGHLIGHT);
-        fill(dc, face.left, face.bottom - 2, face.right, face.bottom, COLOR_BTNSHADOW);
-        fill(dc, face.right - 2, face.top, face.right, face.bottom, COLOR_BTNSHADOW);
-    }
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    RECT text = face;
-    if (pressed) OffsetRect(&text, 1, 1);
-    DrawText(dc, b.text, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (focused) {
-        RECT extent = text;
-        DrawText(dc, b.text, -1, &extent, DT_SINGLELINE | DT_CALCRECT);
-        RECT frame = makeRect(text.left + (width(text) - width(extent)) / 2 - 2,
-                              text.top + (height(text) - height(extent)) / 2 - 1,
-                              text.left + (width(text) + width(extent)) / 2 + 2,
-                              text.top + (height(text) + height(extent)) / 2 + 1);
-        DrawFocusRect(dc, &frame);
-    }
-}
-
-int ownButtonAt(const Box& box, LPARAM lParam) {
-    POINT p = MAKEPOINT(lParam);
-    for (size_t i = 0; i < box.buttons.size(); ++i)
-        if (PtInRect(&box.buttons[i].rect, p)) return static_cast<int>(i);
-    return -1;
-}
-
 // ---- The window ----
-
-void paintBox(HWND window, Box& box) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    if (!box.textControls) {
-        if (box.icon) DrawIcon(dc, box.iconRect.left, box.iconRect.top, box.icon);
-        SelectObject(dc, GetStockObject(SYSTEM_FONT));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        RECT text = box.textRect;
-        DrawText(dc, box.text.c_str(), static_cast<int>(box.text.size()), &text, kTextFormat);
-    }
-    if (!usesControls(box))
-        for (size_t i = 0; i < box.buttons.size(); ++i)
-            drawOwnButton(dc, box.buttons[i], i == box.focused, i == box.focused,
-                          static_cast<int>(i) == box.pressed);
-    EndPaint(window, &paint);
-}
 
 LRESULT boxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Box* box = currentBox();
     if (!box || box->window != window) return DefWindowProc(window, message, wParam, lParam);
     switch (message) {
-    case WM_PAINT:
-        paintBox(window, *box);
-        return 0;
     case WM_COMMAND:
         if (HIWORD(lParam) == BN_CLICKED) answer(*box, wParam);
         return 0;
     case WM_CLOSE:
         answer(*box, escapeAnswer(*box));
         return 0;
-    case WM_LBUTTONDOWN:
-        box->pressed = ownButtonAt(*box, lParam);
-        if (box->pressed >= 0) {
-            SetCapture(window);
-            focusButton(*box, static_cast<size_t>(box->pressed));
-        }
-        return 0;
-    case WM_LBUTTONUP: {
-        int pressed = box->pressed;
-        box->pressed = -1;
-        if (GetCapture() == window) ReleaseCapture();
-        if (pressed < 0) return 0;
-        InvalidateRect(window, &box->buttons[static_cast<size_t>(pressed)].rect, TRUE);
-        if (ownButtonAt(*box, lParam) == pressed) answer(*box, box->buttons[static_cast<size_t>(pressed)].id);
-        return 0;
-    }
     default:
         return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
 void registerBoxClass() {
+    controls::registerStandardClasses();
     WNDCLASS existing;
     if (GetClassInfo(0, kBoxClass, &existing)) return;
     WNDCLASS wc{};
@@ -320,7 +215,8 @@ void registerBoxClass() {
 
 // ---- The loop ----
 
-// The keys of the box: Enter, Escape, Tab and the arrows between the buttons, Space, and mnemonics.
+// The keys of the box: Enter, Escape, Tab and the arrows between the buttons, and mnemonics; Space is
+// the focused button's own.
 bool boxKey(Box& box, const MSG& msg) {
     if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
     if (msg.hwnd != box.window && !IsChild(box.window, msg.hwnd)) return false;
@@ -328,7 +224,6 @@ bool boxKey(Box& box, const MSG& msg) {
     bool shift = GetKeyState(VK_SHIFT) < 0;
     switch (msg.wParam) {
     case VK_RETURN:
-    case VK_SPACE:
         answer(box, box.buttons[box.focused].id);
         return true;
     case VK_ESCAPE:

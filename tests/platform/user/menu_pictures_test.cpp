@@ -181,4 +181,7 @@ TEST_F(Pictures, MessageBoxKeysAnswerWithTheirButtons) {
         host.feed(std::string("key ") + c.keys + "\n");
         EXPECT_EQ(MessageBox(frame, "Question?", "Keys", c.type), c.answer) << c.keys;
     }
+    // The mouse presses the buttons, found like any control by the window's caption and the button's id.
+    host.feed("click \"Mouse\" 7\n");
+    EXPECT_EQ(MessageBox(frame, "Question?", "Mouse", MB_YESNOCANCEL), IDNO);
 }

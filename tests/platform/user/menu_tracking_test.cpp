@@ -209,6 +209,26 @@ TEST_F(MenuTracking, TheSystemMenuOpensWithAltSpaceAndSendsSystemCommands) {
     EXPECT_TRUE(IsIconic(frame));
 }
 
+TEST_F(MenuTracking, TheSystemBoxOpensTheSystemMenuAndADoubleClickCloses) {
+    RECT window;
+    GetWindowRect(frame, &window);
+    // The box sits in the caption's left corner, inside the sizing frame.
+    POINT box{
+        static_cast<int16_t>(window.left + GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXSIZE) / 2),
+        static_cast<int16_t>(window.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2)};
+    HMENU system = GetSystemMenu(frame, FALSE);
+    host.play("click " + at(box) + "\nkey Escape Escape\n");
+    EXPECT_THAT(of({WM_INITMENUPOPUP}), ElementsAre(Heard{WM_INITMENUPOPUP, system, MAKELPARAM(0, 1)}));
+    EXPECT_TRUE(of({WM_SYSCOMMAND}).size() == 1 &&
+                of({WM_SYSCOMMAND})[0].wParam == (SC_MOUSEMENU | HTSYSMENU));
+
+    log.clear();
+    // Apart from the click before, so that the layer sees two clicks of its own.
+    host.play("wait 1000\ndblclick " + at(box) + "\n");
+    EXPECT_THAT(of({WM_SYSCOMMAND}), ::testing::Contains(Heard{WM_SYSCOMMAND, SC_CLOSE, 0}));
+    EXPECT_FALSE(IsWindow(frame));
+}
+
 TEST_F(MenuTracking, TrackPopupMenuRunsALonePopup) {
     HMENU context = CreatePopupMenu();
     AppendMenu(context, MF_STRING, 300, "&Cut");
