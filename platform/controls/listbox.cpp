@@ -34,8 +34,9 @@ struct ListState {
     bool tracking = false;
     bool redraw = true;
     HFONT font = 0;
-    HWND owner = 0;        // a combo box that owns this list as its drop-down part
-    bool dropMode = false; // the list is a combo box's drop-down: it follows the mouse while shown
+    bool scrollBar = false; // made with WS_VSCROLL: the bar shows whenever the items do not fit
+    HWND owner = 0;         // a combo box that owns this list as its drop-down part
+    bool dropMode = false;  // the list is a combo box's drop-down: it follows the mouse while shown
 };
 
 StateTable<ListState>& lists() {
@@ -105,7 +106,8 @@ void repaint(HWND window, const ListState& s) {
 }
 
 void updateScrollBar(HWND window, ListState& s) {
-    if (!(controlStyle(window) & WS_VSCROLL) || !s.redraw) return;
+    // Hiding the bar takes WS_VSCROLL from the style, so the list keeps whether it was made with one.
+    if (!s.scrollBar || !s.redraw) return;
     int last = std::max(0, count(s) - visibleRows(window, s));
     if (last == 0 && (controlStyle(window) & LBS_DISABLENOSCROLL)) {
         SetScrollRange(window, SB_VERT, 0, 1, FALSE);
@@ -449,7 +451,7 @@ LRESULT selectedItems(const ListState& s, WPARAM room, LPARAM lParam) {
 }
 
 LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) lists().create(window);
+    if (message == WM_NCCREATE) lists().create(window).scrollBar = (controlStyle(window) & WS_VSCROLL) != 0;
     ListState* s = lists().find(window);
     if (!s) return DefWindowProc(window, message, wParam, lParam);
     auto index = static_cast<int16_t>(wParam);

@@ -46,7 +46,11 @@ TEST_F(ListBoxTest, SortedListsKeepOrderWithoutRegardToCaseOthersKeepThePlaceGiv
     EXPECT_EQ(countOf(kId, LBN_ERRSPACE), 1);
     EXPECT_EQ(SendMessage(full, LB_GETCOUNT, 0, 0), 0x7FFF);
     DestroyWindow(full);
+    // A list whose items fit shows no scroll bar.
     HWND plain = list(0, {"pear", "Apple"});
+    RECT client;
+    GetClientRect(plain, &client);
+    EXPECT_EQ(client.right, 150 - 2);
     EXPECT_EQ(items(plain), (std::vector<std::string>{"pear", "Apple"}));
     EXPECT_EQ(SendMessage(plain, LB_GETTEXTLEN, 0, 0), 4);
     EXPECT_EQ(SendMessage(plain, LB_GETTEXTLEN, 5, 0), LB_ERR);
@@ -149,8 +153,21 @@ TEST_F(ListBoxTest, TheListScrollsToShowTheChosenItem) {
     settle();
     EXPECT_TRUE(findRun("item 139"));
     EXPECT_FALSE(findRun("item 100"));
+    // The list's own scroll bar follows.
+    int minimum = -1, maximum = -1;
+    GetScrollRange(l, SB_VERT, &minimum, &maximum);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 40 - rows);
+    EXPECT_EQ(GetScrollPos(l, SB_VERT), 40 - rows);
     SendMessage(l, WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_EQ(GetScrollPos(l, SB_VERT), 0);
+    // A click on the bar's down arrow scrolls one line.
+    RECT bar;
+    GetWindowRect(l, &bar);
+    play("click " + std::to_string(bar.right - 4) + " " + std::to_string(bar.bottom - 4) + "\nwait 1000");
+    EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), 1);
+    SendMessage(l, WM_VSCROLL, SB_TOP, 0);
     SendMessage(l, WM_VSCROLL, SB_PAGEDOWN, 0);
     EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), rows - 1);
     EXPECT_EQ(SendMessage(l, LB_SETTOPINDEX, 50, 0), LB_ERR);
