@@ -75,7 +75,7 @@ public:
         if (entry == kSystemEntry) {
             notifySelect(system_, MF_POPUP | MF_SYSMENU, system_, byMouse);
         } else if (MenuItem* item = barItem(entry)) {
-            notifySelect(item->id, item->flags, bar_, byMouse);
+            notifySelect(item->id, item->flags | (isSystemMenu(item->popup) ? MF_SYSMENU : 0), bar_, byMouse);
         }
         if (open) openBarPopup();
     }
@@ -201,7 +201,15 @@ public:
     void openLonePopup(POINT at) { openLevel(lonePopup_, 0, false, at, at.x, at.y); }
 
 private:
+    // A system menu placed in another menu (a maximised MDI child's, in its frame's bar) keeps sending
+    // system commands.
+    static bool isSystemMenu(HMENU menu) {
+        Menu* m = findMenu(menu);
+        return m && m->systemMenu;
+    }
+
     void openLevel(HMENU popup, UINT position, bool system, POINT at, int avoidLeft, int avoidTop) {
+        system = system || isSystemMenu(popup);
         SendMessage(owner_, WM_INITMENUPOPUP, popup, MAKELPARAM(static_cast<WORD>(position), system));
         if (!alive() || !findMenu(popup)) return;
         HWND window = openPopupWindow(owner_, popup, at, avoidLeft, avoidTop);
@@ -675,7 +683,7 @@ MenuChoice chooseMenuItem(HWND window, const std::function<std::optional<MenuSte
             break;
         }
         if (step->last) {
-            loop.choose(GetMenuItemID(menu, step->position), false);
+            loop.choose(GetMenuItemID(menu, step->position), loop.depth() > 0 && loop.deepest().system);
             result = MenuChoice::Chosen;
             break;
         }
