@@ -104,10 +104,11 @@ public:
         RECT r = popupItemScreenRect(level.window, level.selected);
         RECT parent;
         GetWindowRect(level.window, &parent);
+        size_t before = levels_.size();
         openLevel(item->popup, static_cast<UINT>(level.selected), level.system,
                   POINT{static_cast<int16_t>(parent.right - 3), static_cast<int16_t>(r.top - 1)},
                   parent.left + 3, r.bottom + 1);
-        return true;
+        return levels_.size() > before;
     }
 
     void selectItem(size_t levelIndex, int position, bool byMouse) {
@@ -128,6 +129,7 @@ public:
 
     // The next item that can be highlighted (no separator), going forward or back and round.
     void moveSelection(int step) {
+        if (levels_.empty()) return;
         Level& level = levels_.back();
         int count = GetMenuItemCount(level.menu);
         if (count <= 0) return;
@@ -220,7 +222,9 @@ private:
         while (levels_.size() > index) {
             Level level = levels_.back();
             levels_.pop_back();
-            setItemHighlight(level, false);
+            // The window goes: the item only loses its mark.
+            if (MenuItem* item = findMenuItem(level.menu, static_cast<UINT>(level.selected), MF_BYPOSITION))
+                item->flags &= ~MF_HILITE;
             closePopupWindow(level.window);
         }
     }
@@ -229,10 +233,10 @@ private:
         MenuItem* item = findMenuItem(level.menu, static_cast<UINT>(level.selected), MF_BYPOSITION);
         if (!item) return;
         item->flags = on ? (item->flags | MF_HILITE) : (item->flags & ~MF_HILITE);
-        RECT r = popupItemScreenRect(level.window, level.selected);
         RECT window;
         GetWindowRect(level.window, &window);
-        RECT inWindow = offsetRect(r, -window.left, -window.top);
+        RECT inWindow =
+            offsetRect(popupItemScreenRect(level.window, level.selected), -window.left, -window.top);
         InvalidateRect(level.window, &inWindow, FALSE);
         UpdateWindow(level.window);
     }
