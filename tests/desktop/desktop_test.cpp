@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -49,11 +50,7 @@ protected:
         server_ =
             new Process({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {});
         auto number = server_->waitFor([](const std::string& line) { return !line.empty(); });
-        if (!number) {
-            missing_ = "Xvfb did not start";
-            return;
-        }
-        display_ = ":" + *number;
+        if (number) display_ = ":" + *number;
     }
 
     static void TearDownTestSuite() {
@@ -63,6 +60,7 @@ protected:
 
     void SetUp() override {
         if (!missing_.empty()) GTEST_SKIP() << missing_;
+        ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
     }
 
     // The X libraries that SDL loads and unloads itself keep blocks that leak checking of the sanitizer
@@ -173,8 +171,10 @@ TEST_F(DesktopTest, KeysArriveAsVirtualKeysWithTheCharactersTyped) {
         {{"key", "shift+a"}, {"KeyDown" + w + " vk=0x41 mod=1 rep=0", "Char" + w + " ch=0x41 mod=1"}},
         {{"key", "Next"}, {"KeyDown" + w + " vk=0x22 mod=0 rep=0"}},
         {{"key", "KP_Subtract"}, {"KeyDown" + w + " vk=0x6D mod=0 rep=0", "Char" + w + " ch=0x2D mod=0"}},
-        // Characters beyond ASCII come as their Windows-1252 bytes.
-        {{"type", "\u00E9\u20AC"}, {"Char" + w + " ch=0xE9 mod=0", "Char" + w + " ch=0x80 mod=0"}},
+        // Characters beyond ASCII come as their Windows-1252 bytes. xdotool types them on a key it maps
+        // for the moment, and the delay leaves the program the time to read that mapping.
+        {{"type", "--delay", "400", "\u00E9\u20AC"},
+         {"Char" + w + " ch=0xE9 mod=0", "Char" + w + " ch=0x80 mod=0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xdotool.back());
@@ -253,14 +253,40 @@ TEST_F(DesktopTest, TerminationSignalsEndAWaitWithoutLimitAsQuit) {
     }
 }
 
+TEST_F(DesktopTest, AWindowOfTheWindowManagerTakesTheUsersInputAndEndsWithTheSession) {
+    Process program({TESSARAL_DESKTOP_WINDOW}, environment());
+    auto client = program.waitForPrefix("client ");
+    ASSERT_TRUE(client) << "the program did not start";
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(client->c_str(), "client %d %d", &x, &y), 2);
+    auto shot = screenshot();
+    ASSERT_GT(shot.width, x + 10);
+    ASSERT_GT(shot.height, y + 10);
+    EXPECT_EQ(shot.at(x, y), 0x00A000u);
+    EXPECT_EQ(shot.at(x + 10, y + 10), 0x00A000u);
+
+    xdotool({"mousemove", std::to_string(x + 20), std::to_string(y + 30), "click", "1"});
+    xdotool({"key", "a", "ctrl+f"});
+    xdotool({"type", "--delay", "400", "\u00E9"});
+    for (const char* line : {"WM_LBUTTONDOWN 20 30", "WM_KEYDOWN 0x41", "WM_CHAR 0x61", "WM_KEYDOWN 0x46",
+                             "WM_CHAR 0x06", "WM_CHAR 0xE9"})
+        EXPECT_TRUE(program.waitFor([&](const std::string& l) { return l == line; })) << line << "\n"
+                                                                                      << transcript(program);
+
+    kill(program.pid(), SIGTERM);
+    EXPECT_TRUE(program.waitFor([](const std::string& l) { return l == "WM_DESTROY"; }));
+    EXPECT_EQ(program.wait(), 0);
+}
+
+// The program's start-up chooses the desktop host and fails clearly without a display.
 TEST(DesktopHost, WithoutADisplayTheReasonNamesTheHeadlessOption) {
-    Process probe({TESSARAL_DESKTOP_PROBE},
-                  {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}, true);
-    auto line = probe.waitForPrefix("desktop_probe: ");
+    Process program({TESSARAL_DESKTOP_WINDOW},
+                    {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}, true);
+    auto line = program.waitForPrefix("desktop_window: ");
     ASSERT_TRUE(line);
     EXPECT_NE(line->find("no display"), std::string::npos) << *line;
     EXPECT_NE(line->find("--headless"), std::string::npos) << *line;
-    EXPECT_EQ(probe.wait(), 2);
+    EXPECT_EQ(program.wait(), 2);
 }
 
 } // namespace

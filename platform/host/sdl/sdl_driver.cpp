@@ -35,10 +35,13 @@ template <typename T> void remember(std::deque<T>& asked, T value) {
 
 // What a polished desktop program asks of SDL, which by default behaves as a game: plain true-colour
 // windows as every toolkit makes them (SDL prefers DirectColor visuals for gamma ramps, whose colour maps
-// only a window manager installs), keep the screensaver and the compositor, let a click on an inactive
-// window through, and keep running when the last window closes (the layer decides that).
+// only a window manager installs), window surfaces shown by the display server's own image calls rather
+// than through an OpenGL texture (a renderer and its threads for every window of a text viewer), keep
+// the screensaver and the compositor, let a click on an inactive window through, and keep running when
+// the last window closes (the layer decides that).
 void setDesktopHints() {
     setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
