@@ -5,6 +5,7 @@
 // WM_COMMAND (WM_SYSCOMMAND for the system menu's items) is posted after the menu has closed.
 //
 // Sections: the loop's state and its steps; the mouse; the keys; running the loop; the entry points.
+#include <algorithm>
 #include <cctype>
 
 #include "platform/api/look.h"
@@ -182,7 +183,14 @@ public:
             PostMessage(owner_, chosenSystem_ ? WM_SYSCOMMAND : WM_COMMAND, *chosen_, 0);
     }
 
-    bool activationLost() const { return startedActive_ && GetActiveWindow() != startedActive_; }
+    // Another window became active; a desktop that hands the activation to a pop-up of the menu's own does
+    // not count.
+    bool activationLost() const {
+        HWND active = GetActiveWindow();
+        if (!startedActive_ || active == startedActive_) return false;
+        return std::none_of(levels_.begin(), levels_.end(),
+                            [&](const Level& l) { return l.window == active; });
+    }
 
     HWND owner() const { return owner_; }
     HMENU bar() const { return bar_; }
