@@ -22,8 +22,8 @@ DWORD CommDlgExtendedError();
 
 // ---- Control ids of the dialogs, as the original's templates number them ----
 // Open: edt1 the file name, lst1 the files, lst2 the directories, cmb1 the file types, stc1 the current
-// directory, chx1 Read Only. Font: cmb1 the family, cmb2 the style, cmb3 the size, cmb4 the colour, chx1
-// Strikeout, chx2 Underline, stc5 the sample.
+// directory, chx1 Read Only. Font: the lists cmb1 of the families, cmb2 of the styles and cmb3 of the
+// sizes, cmb4 the colour, chx1 Strikeout, chx2 Underline, stc5 the sample.
 constexpr int chx1 = 0x0410;
 constexpr int chx2 = 0x0411;
 constexpr int stc1 = 0x0440;

@@ -68,7 +68,7 @@ bool CommonDialog::create(HWND owner, const char* caption, int widthUnits, int h
     DeleteDC(ic);
     unitX_ = std::max(1, (extent.cx / 26 + 1) / 2);
     unitY_ = std::max<int>(1, metrics.tmHeight);
-    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     RECT frame{0, 0, static_cast<int16_t>(widthUnits * unitX_ / 4),
                static_cast<int16_t>(heightUnits * unitY_ / 8)};
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
