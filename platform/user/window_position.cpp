@@ -159,7 +159,8 @@ void setWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
         position.y = newRect.top;
         position.cx = width(newRect);
         position.cy = height(newRect);
-        position.flags = flags & ~kStateChange;
+        // The flags tell what happened to the client area, which a changed frame moves or sizes too.
+        position.flags = flags & ~(kStateChange | SWP_NOSIZE | SWP_NOMOVE);
         if (!stateChanged && sameSize(oldClient, newClient)) position.flags |= SWP_NOSIZE;
         if (oldClient.left == newClient.left && oldClient.top == newClient.top) position.flags |= SWP_NOMOVE;
         SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
