@@ -487,13 +487,39 @@ void mouseDown(HWND window, WPARAM keys, LPARAM lParam, bool doubleClick) {
     SetCapture(window);
 }
 
+constexpr UINT kDragScrollTimer = 1;
+constexpr UINT kDragScrollMs = 100;
+
+// Past either edge the position lies outside the visible part, and the text scrolls to it; while the
+// mouse stays out there, a timer goes on scrolling one character at a time.
 void mouseMove(HWND window, EditState& s, LPARAM lParam) {
     if (!s.selecting) return;
-    // Past either edge the position lies outside the visible part, and the text scrolls to it.
-    setSelection(window, s, s.anchor, positionAt(window, s, MAKEPOINT(lParam).x));
+    int x = MAKEPOINT(lParam).x;
+    setSelection(window, s, s.anchor, positionAt(window, s, x));
+    RECT client;
+    GetClientRect(window, &client);
+    if (x < 0 || x >= client.right)
+        SetTimer(window, kDragScrollTimer, kDragScrollMs, nullptr);
+    else
+        KillTimer(window, kDragScrollTimer);
+}
+
+void dragScroll(HWND window, EditState& s) {
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(window, &p);
+    RECT client;
+    GetClientRect(window, &client);
+    if (!s.selecting || (p.x >= 0 && p.x < client.right)) {
+        KillTimer(window, kDragScrollTimer);
+        return;
+    }
+    int step = p.x < 0 ? -1 : 1;
+    setSelection(window, s, s.anchor, s.caret + step);
 }
 
 void mouseUp(HWND window, EditState& s) {
+    KillTimer(window, kDragScrollTimer);
     if (!s.selecting) return;
     s.selecting = false;
     if (GetCapture() == window) ReleaseCapture();
@@ -609,6 +635,9 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
     case WM_CANCELMODE:
         mouseUp(window, *s);
+        return 0;
+    case WM_TIMER:
+        if (wParam == kDragScrollTimer) dragScroll(window, *s);
         return 0;
     case WM_CUT:
         cut(window, *s);

@@ -194,7 +194,7 @@ TEST_F(EditTest, FocusChangesAreAnnouncedAndTheSelectionShowsOnlyWithTheFocus) {
 TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
     std::string text(120, 'w');
     text += "TAIL";
-    edit(0, text.c_str(), RECT{10, 10, 110, 34});
+    HWND e = edit(0, text.c_str(), RECT{10, 10, 110, 34});
     settle();
     auto visible = [&] {
         std::string all;
@@ -207,6 +207,17 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_NE(visible().find("TAIL"), std::string::npos);
     play("key Home");
     EXPECT_EQ(visible().find("TAIL"), std::string::npos);
+    // Dragging out past the right edge and holding the mouse there goes on selecting, a character every
+    // 100 ms.
+    RECT client;
+    GetClientRect(e, &client);
+    play("press " + at(e, 2, client.bottom / 2) + "\nmove " + at(e, client.right + 20, client.bottom / 2));
+    auto reached = LOWORD(SendMessage(e, EM_GETSEL, 0, 0)) + HIWORD(SendMessage(e, EM_GETSEL, 0, 0));
+    play("wait 1000");
+    auto later = LOWORD(SendMessage(e, EM_GETSEL, 0, 0)) + HIWORD(SendMessage(e, EM_GETSEL, 0, 0));
+    EXPECT_EQ(later, reached + 10);
+    play("release " + at(e, client.right + 20, client.bottom / 2) + "\nwait 1000");
+    EXPECT_EQ(LOWORD(SendMessage(e, EM_GETSEL, 0, 0)) + HIWORD(SendMessage(e, EM_GETSEL, 0, 0)), later);
 }
 
 TEST_F(EditTest, DialogCodesAskForCharactersAndArrowsAndEnterOnlyWithWantReturn) {
