@@ -31,7 +31,7 @@ protected:
         current() = this;
         user::registerMdiClientClass();
         registerClass("MdiTestFrame", frameProc, COLOR_APPWORKSPACE);
-        registerClass("MdiTestChild", childProc, COLOR_WINDOW);
+        registerClass("MdiTestChild", childProc, COLOR_BTNFACE);
         windowMenu = CreatePopupMenu();
         AppendMenu(windowMenu, MF_STRING, kCascadeCommand, "&Cascade");
         HMENU file = CreatePopupMenu();

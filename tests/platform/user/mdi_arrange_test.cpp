@@ -1,0 +1,225 @@
+// Arranging MDI children: cascading, tiling in both directions, icons along the bottom of the client,
+// and maximised children that fill the client, join the frame's title and put their boxes into the
+// frame's menu bar.
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/platform/user/mdi_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+int area(const RECT& r) {
+    return (r.right - r.left) * (r.bottom - r.top);
+}
+
+bool overlap(const RECT& a, const RECT& b) {
+    RECT common;
+    return IntersectRect(&common, &a, &b) != FALSE;
+}
+
+class MdiArrangeTest : public MdiTest {
+protected:
+    std::vector<HWND> threeChildren() { return {newChild("Alpha"), newChild("Beta"), newChild("Gamma")}; }
+    RECT clientArea() {
+        RECT r;
+        GetClientRect(client, &r);
+        return r;
+    }
+    // The client area of a window on the screen.
+    RECT screenClient(HWND window) {
+        RECT r;
+        GetClientRect(window, &r);
+        MapWindowPoints(window, 0, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    std::string barItem(int position) {
+        char text[100];
+        GetMenuString(bar, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+        return text;
+    }
+};
+
+TEST_F(MdiArrangeTest, CascadeStepsTheChildrenDownWithTheActiveOneInFront) {
+    std::vector<HWND> children = threeChildren();
+    SendMessage(client, WM_MDICASCADE, 0, 0);
+    RECT whole = clientArea();
+    int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    for (size_t i = 0; i < children.size(); ++i) {
+        RECT r = rectInClient(children[i]);
+        int offset = static_cast<int>(i) * step;
+        EXPECT_EQ(r.left, offset) << i;
+        EXPECT_EQ(r.top, offset) << i;
+        EXPECT_EQ(r.right, whole.right - 2 * step + offset) << i;
+        EXPECT_EQ(r.bottom, whole.bottom - 2 * step + offset) << i;
+    }
+    EXPECT_EQ(GetWindow(client, GW_CHILD), children[2]);
+    EXPECT_EQ(active(), children[2]);
+}
+
+struct TileCase {
+    int children;
+    UINT flags;
+    bool fullHeight; // each window spans the client from top to bottom
+    bool fullWidth;
+};
+
+TEST_F(MdiArrangeTest, TilingFillsTheClientWithoutOverlaps) {
+    const TileCase cases[] = {
+        {3, MDITILE_VERTICAL, true, false},
+        {3, MDITILE_HORIZONTAL, false, true},
+        {4, MDITILE_VERTICAL, false, false},
+        {5, MDITILE_HORIZONTAL, false, false},
+    };
+    for (const TileCase& c : cases) {
+        std::vector<HWND> children;
+        for (int i = 0; i < c.children; ++i)
+            children.push_back(newChild("Doc"));
+        SendMessage(client, WM_MDITILE, c.flags, 0);
+        RECT whole = clientArea();
+        int covered = 0;
+        for (size_t i = 0; i < children.size(); ++i) {
+            RECT r = rectInClient(children[i]);
+            covered += area(r);
+            EXPECT_GE(r.left, 0);
+            EXPECT_GE(r.top, 0);
+            EXPECT_LE(r.right, whole.right);
+            EXPECT_LE(r.bottom, whole.bottom);
+            if (c.fullHeight) {
+                EXPECT_EQ(r.bottom - r.top, whole.bottom) << c.children;
+            }
+            if (c.fullWidth) {
+                EXPECT_EQ(r.right - r.left, whole.right) << c.children;
+            }
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(overlap(r, rectInClient(children[j])))
+                    << c.children << ": " << i << " and " << j;
+        }
+        EXPECT_EQ(covered, area(whole)) << c.children;
+        RECT first = rectInClient(children.back());
+        EXPECT_EQ(first.left, 0) << "the active child takes the top left";
+        EXPECT_EQ(first.top, 0);
+        for (HWND child : children)
+            SendMessage(client, WM_MDIDESTROY, child, 0);
+    }
+}
+
+TEST_F(MdiArrangeTest, IconsLineUpAlongTheBottomAndTilingLeavesTheirRowFree) {
+    std::vector<HWND> children = threeChildren();
+    HWND open = newChild("Delta");
+    ShowWindow(children[0], SW_MINIMIZE);
+    ShowWindow(children[1], SW_MINIMIZE);
+    SetWindowPos(children[1], 0, 200, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessage(client, WM_MDIICONARRANGE, 0, 0);
+    RECT whole = clientArea();
+    int spacingX = GetSystemMetrics(SM_CXICONSPACING), spacingY = GetSystemMetrics(SM_CYICONSPACING);
+    int iconTop = whole.bottom - spacingY + (spacingY - GetSystemMetrics(SM_CYICON)) / 2;
+    RECT first = rectInClient(children[0]), second = rectInClient(children[1]);
+    EXPECT_EQ(first.top, iconTop);
+    EXPECT_EQ(second.top, iconTop);
+    EXPECT_EQ(second.left - first.left, spacingX);
+
+    SendMessage(client, WM_MDITILE, MDITILE_HORIZONTAL, 0);
+    EXPECT_LE(rectInClient(open).bottom, whole.bottom - spacingY);
+    EXPECT_TRUE(IsIconic(children[0])) << "tiling leaves icons as they are";
+}
+
+TEST_F(MdiArrangeTest, AMaximisedChildFillsTheClientAndJoinsTheFrame) {
+    std::vector<HWND> children = threeChildren();
+    HWND beta = children[1];
+    RECT restored;
+    GetWindowRect(beta, &restored);
+    SendMessage(client, WM_MDIMAXIMIZE, beta, 0);
+    EXPECT_TRUE(IsZoomed(beta));
+    EXPECT_EQ(active(), beta);
+    EXPECT_EQ(HIWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)), 1);
+    RECT inside = screenClient(beta), space = screenClient(client);
+    EXPECT_TRUE(EqualRect(&inside, &space));
+    EXPECT_EQ(text(frame), "Frame - [Beta]");
+    ASSERT_EQ(GetMenuItemCount(bar), 5);
+    EXPECT_EQ(GetSubMenu(bar, 0), GetSystemMenu(beta, FALSE));
+    EXPECT_EQ(GetMenuItemID(bar, 4), SC_RESTORE);
+    EXPECT_EQ(barItem(1), "&File");
+
+    // The program's own title stays its own while the child's caption is shown with it.
+    SetWindowText(frame, "Viewer");
+    EXPECT_EQ(text(frame), "Viewer - [Beta]");
+    SetWindowText(beta, "Beta 2");
+    EXPECT_EQ(text(frame), "Viewer - [Beta 2]");
+
+    // The client changing its size takes the maximised child with it.
+    MoveWindow(client, 0, 0, 300, 200, TRUE);
+    inside = screenClient(beta);
+    space = screenClient(client);
+    EXPECT_TRUE(EqualRect(&inside, &space));
+
+    SendMessage(client, WM_MDIRESTORE, beta, 0);
+    EXPECT_FALSE(IsZoomed(beta));
+    RECT now;
+    GetWindowRect(beta, &now);
+    EXPECT_TRUE(EqualRect(&now, &restored));
+    EXPECT_EQ(text(frame), "Viewer");
+    EXPECT_EQ(GetMenuItemCount(bar), 3);
+    EXPECT_EQ(barItem(0), "&File");
+}
+
+TEST_F(MdiArrangeTest, TheMaximisedStatePassesToEachChildAsTheyCycle) {
+    std::vector<HWND> children = threeChildren();
+    SendMessage(client, WM_MDIMAXIMIZE, children[2], 0);
+    std::vector<std::string> titles;
+    for (int i = 0; i < 3; ++i) {
+        HWND before = active();
+        SendMessage(client, WM_MDINEXT, 0, 0);
+        HWND now = active();
+        EXPECT_TRUE(IsZoomed(now));
+        EXPECT_FALSE(IsZoomed(before));
+        EXPECT_EQ(GetSubMenu(bar, 0), GetSystemMenu(now, FALSE));
+        EXPECT_EQ(GetMenuItemCount(bar), 5);
+        titles.push_back(text(frame));
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Frame - [Beta]", "Frame - [Alpha]", "Frame - [Gamma]"}));
+    EXPECT_EQ(windowMenuItems(),
+              (std::vector<std::string>{"&Cascade", "-", "&1 Alpha", "&2 Beta", "&3 Gamma (checked)"}));
+
+    SendMessage(client, WM_MDICASCADE, 0, 0);
+    EXPECT_FALSE(IsZoomed(children[2])) << "cascading restores the maximised child";
+    EXPECT_EQ(GetMenuItemCount(bar), 3);
+}
+
+TEST_F(MdiArrangeTest, TheBarsBoxesSendTheMaximisedChildItsSystemCommands) {
+    std::vector<HWND> children = threeChildren();
+    SendMessage(client, WM_MDIMAXIMIZE, children[2], 0);
+    // Chosen from the frame's bar, the child's system menu items arrive at the frame as commands.
+    SendMessage(frame, WM_COMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(children[2]));
+    HWND next = active();
+    ASSERT_NE(next, 0);
+    EXPECT_TRUE(IsZoomed(next)) << "the next child takes the maximised state";
+    EXPECT_EQ(GetSubMenu(bar, 0), GetSystemMenu(next, FALSE));
+    EXPECT_EQ(GetMenuItemCount(bar), 5);
+
+    SendMessage(frame, WM_COMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsZoomed(next));
+    EXPECT_EQ(GetMenuItemCount(bar), 3);
+    EXPECT_EQ(text(frame), "Frame");
+}
+
+TEST_F(MdiArrangeTest, PictureOfAFrameWithAMaximisedChild) {
+    std::vector<HWND> children = threeChildren();
+    SendMessage(client, WM_MDIMAXIMIZE, children[1], 0);
+    pump();
+    if (const char* folder = std::getenv("TESSARAL_SHOTS")) {
+        std::string error;
+        EXPECT_TRUE(host.driver().writeScreenshot(
+            (std::filesystem::path(folder) / "mdi_maximized_child.png").string(), error))
+            << error;
+    }
+    // The child's background reaches the client's far corner: it fills the client.
+    RECT space = screenClient(client);
+    EXPECT_EQ(host.pixel(space.right - 2, space.bottom - 2),
+              host::pixelFromColor(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_NE(host.dump().find("Frame - [Beta]"), std::string::npos);
+}
+
+} // namespace
+} // namespace platform::testing
