@@ -205,13 +205,13 @@ void paintGroup(HDC dc, HWND window, const RECT& client, bool enabled) {
     HBRUSH background = controlColors(window, dc, CTLCOLOR_BTN);
     char text[256];
     GetWindowText(window, text, sizeof text);
-    FontSize font = measureFont(dc);
+    int textHeight = fontHeight(dc);
     RECT frame = client;
-    frame.top = static_cast<int16_t>(client.top + font.height / 2);
+    frame.top = static_cast<int16_t>(client.top + textHeight / 2);
     frameSolid(dc, frame, GetSysColor(COLOR_WINDOWFRAME));
     if (!text[0]) return;
     RECT caption;
-    SetRect(&caption, client.left + 8, client.top, client.right - 8, client.top + font.height);
+    SetRect(&caption, client.left + 8, client.top, client.right - 8, client.top + textHeight);
     RECT measured = caption;
     DrawText(dc, text, -1, &measured, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
     caption.right = std::min<int16_t>(caption.right, static_cast<int16_t>(measured.right + 2));

@@ -273,7 +273,7 @@ LRESULT comboEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
 int fieldHeightFor(HWND window, HFONT font) {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, fontOrSystem(font));
-    int height = measureFont(dc).height;
+    int height = fontHeight(dc);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
     return height + 6;

@@ -23,10 +23,10 @@ HFONT fontOrSystem(HFONT font) {
     return font && IsGDIObject(font) ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
-FontSize measureFont(HDC dc) {
+int fontHeight(HDC dc) {
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
-    return FontSize{tm.tmHeight, tm.tmAveCharWidth};
+    return tm.tmHeight;
 }
 
 } // namespace platform::controls

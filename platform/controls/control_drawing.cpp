@@ -6,10 +6,6 @@
 
 namespace platform::controls {
 
-HBRUSH systemBrush(int colorIndex) {
-    return GetSysColorBrush(colorIndex);
-}
-
 void fillSolid(HDC dc, const RECT& r, COLORREF color) {
     if (r.right <= r.left || r.bottom <= r.top) return;
     HBRUSH brush = CreateSolidBrush(color);

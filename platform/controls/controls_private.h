@@ -51,12 +51,8 @@ HBRUSH controlColors(HWND control, HDC dc, UINT type, HWND asked = 0);
 
 // The font given with WM_SETFONT, or the system font when none was given.
 HFONT fontOrSystem(HFONT font);
-// Line height and average width of the font, as drawn.
-struct FontSize {
-    int height = 0;
-    int averageWidth = 0;
-};
-FontSize measureFont(HDC dc);
+// The height of a line of the DC's font, as drawn.
+int fontHeight(HDC dc);
 
 // Each control file registers its class.
 void registerButtonClass();
@@ -74,7 +70,6 @@ void comboListDone(HWND combo, bool accept);
 
 // ---- The look (control_drawing.cpp) ----
 
-HBRUSH systemBrush(int colorIndex);
 void fillSolid(HDC dc, const RECT& r, COLORREF color);
 void drawHorizontal(HDC dc, int x0, int x1, int y, COLORREF color);
 void drawVertical(HDC dc, int x, int y0, int y1, COLORREF color);

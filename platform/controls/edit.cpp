@@ -102,7 +102,7 @@ int widthOf(HDC dc, const std::string& shown, int from, int to) {
 int lineTop(HWND window, HDC dc) {
     RECT client;
     GetClientRect(window, &client);
-    int height = measureFont(dc).height;
+    int height = fontHeight(dc);
     return std::max(0, (client.bottom - height) / 2);
 }
 
@@ -187,7 +187,7 @@ void paint(HWND window, EditState& s) {
 
     std::string shown = shownText(s);
     int top = lineTop(window, dc);
-    int height = measureFont(dc).height;
+    int height = fontHeight(dc);
     bool showSelection = s.focused || (controlStyle(window) & ES_NOHIDESEL);
     int from = s.firstVisible;
     int selStart = showSelection ? std::max(selectionStart(s), from) : length(s);
@@ -530,7 +530,7 @@ void mouseUp(HWND window, EditState& s) {
 void setFocus(HWND window, EditState& s) {
     s.focused = true;
     MeasureDC m(window, s);
-    createEditCaret(window, measureFont(m.dc()).height);
+    createEditCaret(window, fontHeight(m.dc()));
     placeCaret(window, s);
     InvalidateRect(window, nullptr, FALSE);
     notifyParent(window, EN_SETFOCUS);
@@ -584,7 +584,7 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         s->font = wParam;
         if (s->focused) {
             MeasureDC m(window, *s);
-            createEditCaret(window, measureFont(m.dc()).height);
+            createEditCaret(window, fontHeight(m.dc()));
         }
         if (lParam) refresh(window, *s);
         return 0;

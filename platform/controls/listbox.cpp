@@ -87,7 +87,7 @@ int itemHeight(HWND window, ListState& s) {
     if (s.itemHeight > 0) return s.itemHeight;
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, fontOrSystem(s.font));
-    int height = measureFont(dc).height;
+    int height = fontHeight(dc);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
     return std::max(1, height);
