@@ -199,6 +199,22 @@ TEST_F(DialogKeysTest, TheThickFrameFollowsTheFocusedPushButton) {
     }
 }
 
+TEST_F(DialogKeysTest, TheDumpShowsWhatTheKeysDid) {
+    add("edit", "", WS_TABSTOP | WS_BORDER, 101, 10);
+    add("button", "&Wrap", BS_AUTOCHECKBOX | WS_TABSTOP, 102, 35);
+    SetFocus(GetDlgItem(dialog, 101));
+    play("type abc\nkey Tab Space");
+    std::string dump = host.dump();
+    auto line = [&](const std::string& start) {
+        size_t at = dump.find(start);
+        return at == std::string::npos ? std::string() : dump.substr(at, dump.find('\n', at) - at);
+    };
+    EXPECT_NE(line("child edit 101 \"abc\"").find("enabled"), std::string::npos) << dump;
+    std::string check = line("child button 102");
+    EXPECT_NE(check.find("checked"), std::string::npos) << dump;
+    EXPECT_NE(check.find("focused"), std::string::npos) << dump;
+}
+
 TEST_F(DialogKeysTest, MessagesOfOtherWindowsAreLeftToTheCaller) {
     HWND elsewhere = CreateWindow("DialogKeysTest", "Other", WS_POPUP, 0, 0, 50, 50, 0, 0, 0, nullptr);
     MSG msg{};
