@@ -95,6 +95,24 @@ TEST_F(EditTest, UndoTakesBackARunOfTypingAndUndoesItself) {
     EXPECT_EQ(textOf(e), "1xabc");
 }
 
+TEST_F(EditTest, CaseStylesConvertWhatIsTypedAndAPasswordShowsStarsAndIsNeverCopied) {
+    HWND upper = edit(ES_UPPERCASE);
+    play("type MiXed");
+    EXPECT_EQ(textOf(upper), "MIXED");
+    HWND lower = edit(ES_LOWERCASE, "", RECT{10, 40, 210, 64});
+    host.driver().setClipboardText("PaStE");
+    play("type MiXed\nkey Ctrl+V");
+    EXPECT_EQ(textOf(lower), "mixedpaste");
+    HWND password = edit(ES_PASSWORD, "", RECT{10, 70, 210, 94});
+    play("type secret\nkey Home Shift+End Ctrl+C Ctrl+X");
+    EXPECT_EQ(textOf(password), "secret");
+    EXPECT_EQ(clipboard(), "PaStE");
+    EXPECT_EQ(SendMessage(password, EM_GETPASSWORDCHAR, 0, 0), '*');
+    settle();
+    EXPECT_TRUE(findRun("******"));
+    EXPECT_FALSE(findRun("secret"));
+}
+
 TEST_F(EditTest, SelectionMessagesClampAndOrderTheEnds) {
     HWND e = edit(0, "0123456789");
     struct Case {
