@@ -1,5 +1,7 @@
 #include "search/Regexp.h"
 
+#include "framework/core/Application.h"
+#include "framework/core/showMessage.h"
 #include "platform/api/user.h"
 #include "search/RegexpCompiler.h"
 #include "search/RegexpMatcher.h"
@@ -25,9 +27,7 @@ int matchRegexp(Regexp* regexp, const char* text, bool atLineStart) {
     return regexp::RegexpMatcher(*regexp, text, atLineStart).match() ? 1 : 0;
 }
 
-// FIXME: the box is to be shown through showMessage, owned by the application's main window. Either links
-// the whole window framework into the engine, which the platform cannot satisfy yet, so until then the box
-// goes to MessageBox without an owner.
 void reportRegexpError(const char* message) {
-    MessageBox(0, message, "Rova Varuer: Regular Expression Error", MB_ICONINFORMATION | MB_OK);
+    showMessage(application ? application->mainWindow : nullptr, message,
+                "Rova Varuer: Regular Expression Error", MB_ICONINFORMATION | MB_OK);
 }

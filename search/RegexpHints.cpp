@@ -24,17 +24,16 @@ void computeHints(Regexp& regexp, bool leadingClosure) {
         regexp.anchored = 1;
 
     if (!leadingClosure) return;
-    // Only literals on the main chain are certain to be in every match; of equally long ones the later wins.
+    // Of equally long literals the later wins.
     const char* longest = nullptr;
     size_t longestLength = 0;
-    for (const unsigned char* node = first; node; node = nextNode(node)) {
-        if (node[0] != NodeLiteral) continue;
-        size_t length = std::strlen(operandText(node));
+    forEachRequiredLiteral(regexp, [&](const char* text) {
+        size_t length = std::strlen(text);
         if (length >= longestLength) {
-            longest = operandText(node);
+            longest = text;
             longestLength = length;
         }
-    }
+    });
     regexp.mustText = longest;
     regexp.mustLength = static_cast<int16_t>(longestLength);
 }

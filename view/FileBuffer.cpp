@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "framework/core/Application.h"
+#include "framework/core/showMessage.h"
 #include "platform/api/user.h"
 #include "view/DataScan.h"
 #include "view/FileRead.h"
@@ -16,9 +18,9 @@ namespace {
 // above the newline count when the last line has none.
 constexpr uint64_t maxNewlines = std::numeric_limits<int32_t>::max() - 2;
 
-// The buffer's information boxes.
+// The buffer's information boxes, owned by the main frame.
 void showBufferMessage(const char* text, const char* caption) {
-    MessageBox(0, text, caption, MB_ICONINFORMATION | MB_OK);
+    showMessage(application ? application->mainWindow : nullptr, text, caption, MB_ICONINFORMATION | MB_OK);
 }
 
 // What a byte shows in its cell: itself when the platform counts it as a letter or digit or it is printable

@@ -1,0 +1,179 @@
+#include "search/LinePattern.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "search/Regexp.h"
+#include "search/RegexpHints.h"
+#include "search/SearchFlags.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Match Case off folds the letters a-z only.
+char folded(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The display image shows a printable byte as itself, so a run of the pattern's characters stands in the
+// raw line as it stands in the image, unless the image drops a control byte between two of them. A blank
+// may come from a tab or the padding and a "." from a byte the image cannot show: neither is in a literal.
+bool rawIsShown(char c) {
+    return static_cast<unsigned char>(c) > ' ' && c != '.';
+}
+
+// A control byte that the image drops between two characters; a carriage return before the newline ends
+// its line and joins nothing.
+bool isJoiner(const char* p, const char* end) {
+    auto byte = static_cast<unsigned char>(*p);
+    if (byte >= 0x20 || byte == '\t' || byte == '\n') return false;
+    return !(byte == '\r' && p + 1 < end && p[1] == '\n');
+}
+
+} // namespace
+
+LinePattern::LinePattern(const char* pattern, int flags)
+    : pattern(pattern), patternLength(std::strlen(pattern)), isRegexp(flags & searchRegularExpression),
+      foldCase(!isRegexp && !(flags & searchMatchCase)) {
+    if (isRegexp) {
+        regexp = compileRegexp(pattern);
+        if (regexp)
+            regexp::forEachRequiredLiteral(*regexp, [this](const char* text) { chooseLiteral(text); });
+    } else {
+        chooseLiteral(pattern);
+    }
+}
+
+LinePattern::~LinePattern() {
+    releaseRegexp(regexp);
+}
+
+void LinePattern::chooseLiteral(const char* text) {
+    for (const char* p = text; *p;) {
+        while (*p && !rawIsShown(*p))
+            ++p;
+        const char* run = p;
+        while (rawIsShown(*p))
+            ++p;
+        auto length = std::min<size_t>(static_cast<size_t>(p - run), sizeof literal - 1);
+        if (length > literalLength) {
+            for (size_t i = 0; i < length; ++i)
+                literal[i] = foldCase ? folded(run[i]) : run[i];
+            literalLength = length;
+        }
+    }
+}
+
+bool LinePattern::matches(const char* image) const {
+    if (isRegexp) return regexp && matchRegexp(regexp, image, false) == 1;
+    for (const char* at = image; *at; ++at) {
+        size_t i = 0;
+        if (foldCase)
+            while (i < patternLength && folded(at[i]) == folded(pattern[i]))
+                ++i;
+        else
+            while (i < patternLength && at[i] == pattern[i])
+                ++i;
+        if (i == patternLength) return true;
+    }
+    return false;
+}
+
+bool LinePattern::literalAt(const char* p) const {
+    if (!foldCase) return std::memcmp(p, literal, literalLength) == 0;
+    for (size_t i = 0; i < literalLength; ++i)
+        if (folded(p[i]) != literal[i]) return false;
+    return true;
+}
+
+bool LinePattern::isCandidate(const char* p, const char* end) const {
+    if (isJoiner(p, end)) return true;
+    return static_cast<size_t>(end - p) >= literalLength && literalAt(p);
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// Sixteen positions at once: bit i is set where the literal's first and last characters stand at p + i
+// and p + i + length - 1, or where p[i] is a joiner. Reads p to p + 15 + max(length - 1, 1).
+class CandidateMask {
+public:
+    CandidateMask(const char* literal, size_t length, bool foldCase)
+        : firstCase(caseBit(literal[0], foldCase)), lastCase(caseBit(literal[length - 1], foldCase)),
+          first(_mm_set1_epi8(static_cast<char>(literal[0] | caseBitValue(literal[0], foldCase)))),
+          last(_mm_set1_epi8(
+              static_cast<char>(literal[length - 1] | caseBitValue(literal[length - 1], foldCase)))),
+          lastOffset(static_cast<ptrdiff_t>(length - 1)) {}
+
+    int at(const char* p) const {
+        __m128i bytes = load(p);
+        __m128i firsts = _mm_cmpeq_epi8(_mm_or_si128(bytes, firstCase), first);
+        __m128i lasts = _mm_cmpeq_epi8(_mm_or_si128(load(p + lastOffset), lastCase), last);
+        __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+        __m128i kept = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
+                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+        __m128i lineEnd = _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                        _mm_cmpeq_epi8(load(p + 1), _mm_set1_epi8('\n')));
+        __m128i joiners = _mm_andnot_si128(_mm_or_si128(kept, lineEnd), control);
+        return _mm_movemask_epi8(_mm_or_si128(_mm_and_si128(firsts, lasts), joiners));
+    }
+
+    // How far behind a block's start its reads reach.
+    ptrdiff_t reach() const { return 16 + std::max<ptrdiff_t>(lastOffset, 1); }
+
+private:
+    static char caseBitValue(char c, bool foldCase) { return foldCase && isAsciiLetter(c) ? 0x20 : 0; }
+    static __m128i caseBit(char c, bool foldCase) { return _mm_set1_epi8(caseBitValue(c, foldCase)); }
+    static __m128i load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+    __m128i firstCase;
+    __m128i lastCase;
+    __m128i first;
+    __m128i last;
+    ptrdiff_t lastOffset;
+};
+
+} // namespace
+#endif
+
+const char* LinePattern::nextCandidate(const char* from, const char* end) const {
+    const char* p = from;
+#if defined(__SSE2__)
+    CandidateMask mask(literal, literalLength, foldCase);
+    for (; end - p >= mask.reach(); p += 16)
+        for (int bits = mask.at(p); bits; bits &= bits - 1) {
+            const char* at = p + __builtin_ctz(static_cast<unsigned>(bits));
+            if (isCandidate(at, end)) return at;
+        }
+#endif
+    for (; p < end; ++p)
+        if (isCandidate(p, end)) return p;
+    return nullptr;
+}
+
+const char* LinePattern::previousCandidate(const char* begin, const char* to) const {
+    const char* p = to;
+#if defined(__SSE2__)
+    CandidateMask mask(literal, literalLength, foldCase);
+    // The positions too near the end for a whole block go one by one.
+    const char* blocksEnd = std::max(begin, to - mask.reach() + 16);
+    while (p > blocksEnd)
+        if (isCandidate(--p, to)) return p;
+    for (; p - begin >= 16; p -= 16)
+        for (int bits = mask.at(p - 16); bits;
+             bits &= ~(1 << (31 - __builtin_clz(static_cast<unsigned>(bits))))) {
+            const char* at = p - 16 + (31 - __builtin_clz(static_cast<unsigned>(bits)));
+            if (isCandidate(at, to)) return at;
+        }
+#endif
+    while (p > begin)
+        if (isCandidate(--p, to)) return p;
+    return nullptr;
+}

@@ -1,0 +1,43 @@
+// What find-in-document looks for in a line: plain text (with or without Match Case) or a compiled regular
+// expression, tested on a line's display image. It also knows a literal that every hit shows, so that the
+// search can pass over the raw bytes of lines that cannot hold a hit without rendering them.
+#pragma once
+
+#include <cstddef>
+
+struct Regexp;
+
+class LinePattern {
+public:
+    // flags: the search flags; a regular expression that does not compile has shown its error box.
+    LinePattern(const char* pattern, int flags);
+    ~LinePattern();
+    LinePattern(const LinePattern&) = delete;
+    LinePattern& operator=(const LinePattern&) = delete;
+
+    bool compiled() const { return !isRegexp || regexp; }
+    // The display image of a line (NUL-terminated) holds a hit.
+    bool matches(const char* image) const;
+
+    // False when no literal is known: then every line must be rendered and tested.
+    bool canSkip() const { return literalLength > 0; }
+    // Only with canSkip. The first byte in [from, end) at which the literal starts, or a control byte that
+    // the display image drops (so that characters on either side of it meet there); none when no line in
+    // the range can hold a hit. previousCandidate: the last such byte in [begin, to).
+    const char* nextCandidate(const char* from, const char* end) const;
+    const char* previousCandidate(const char* begin, const char* to) const;
+
+private:
+    void chooseLiteral(const char* text);
+    bool isCandidate(const char* p, const char* end) const;
+    bool literalAt(const char* p) const;
+
+    const char* pattern;
+    size_t patternLength;
+    bool isRegexp;
+    bool foldCase;
+    Regexp* regexp = nullptr;
+    // The literal, folded to upper case when the case is folded; at most the pattern's length.
+    char literal[256] = {};
+    size_t literalLength = 0;
+};

@@ -1,0 +1,78 @@
+// The window that shows one file as a grid of text rows, one row per line, cut to the pane's width from its
+// first visible column on. It has no backing store and no line index: every drawing reads the rows it needs
+// through its file buffer's read cursor. It scrolls by keys and scroll bars, selects whole lines with the
+// mouse and copies them. Owned by its view child; owns the file buffer, the scroller and the clipboard
+// object.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/PaneWindow.h"
+#include "view/FileBuffer.h"
+
+class Clipboard;
+
+// The main frame's command-state update (the document commands' states and the status panes), installed by
+// the frame; none until there is one.
+extern void (*frameCommandStateUpdate)();
+
+class TextPane : public PaneWindow {
+public:
+    // Loads the file (a failure has been reported when this returns); the owner checks
+    // fileBuffer.isLoaded().
+    TextPane(Window* owner, LayoutBox* layout, const char* fileName, bool addVScroll, bool addHScroll);
+    ~TextPane() override;
+
+    int16_t onMouseMove(const Event& event) override;
+    int16_t onButtonUp(const Event& event) override;
+    int16_t onButtonDown(const Event& event) override;
+    int16_t onPaint(const Event& event) override;
+
+    // Cells of the "W"-wide grid that fit the client size in pixels; sets the vertical bar's range.
+    void layout(int width, int height);
+    void drawRow(const char* text, int column, int row);
+    void drawEndOfFile(int column, int row);
+    void redrawPage();
+    void pageDown();
+    void pageUp();
+    void redrawSelection();
+
+    void lineUp();
+    void lineDown();
+    void goToStart();
+    void goToEnd();
+    // The page shows the line that starts at position showOffset rows below its top, selected; the line's
+    // number is foundMark's.
+    void showFoundLine(const char* position);
+    int copySelection();
+    void updateScrollBars();
+    void orderSelection();
+    // Key-down and system-key-down of the view child: 1 when the key moves the view.
+    int16_t onKey(const Event& event);
+
+    FileBuffer fileBuffer;
+    Window* owner;
+    int16_t selAnchorCol = 0;
+    int16_t selAnchorRow = 0;
+    int16_t selEndCol = 0;
+    int16_t selEndRow = 0;
+    int16_t selRedrawRows = 0;
+    int16_t selShown = 0;
+    int16_t dragging = 0;
+    int16_t selFirstCol = 0;
+    int16_t selFirstRow = 0;
+    int16_t selLastCol = 0;
+    int16_t selLastRow = 0;
+    int16_t rows = 0;
+    int16_t columns = 0;
+    int16_t firstColumn = 0;
+    int16_t showOffset = 3;
+    Clipboard* clipboard = nullptr;
+
+private:
+    SIZE cellSize();
+    // Rows 0 to rows - 1 from the read cursor on: lines, then the end-of-file row, then blank rows.
+    void drawPageDownwards();
+    // The cell under the mouse point of the event, as (column, row).
+    POINT cellAt(const Event& event);
+};

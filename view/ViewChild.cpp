@@ -1,0 +1,68 @@
+#include "view/ViewChild.h"
+
+#include "framework/core/DisplayContext.h"
+#include "framework/core/FillBox.h"
+#include "framework/core/Font.h"
+#include "framework/core/Icon.h"
+#include "platform/api/gdi.h"
+#include "platform/api/user.h"
+#include "view/TextPane.h"
+
+namespace {
+
+constexpr uint16_t viewIcon = 506;
+
+} // namespace
+
+ViewChild::ViewChild(Window* frame, const FontRecord* fontRecord, bool addVScroll, bool addHScroll,
+                     const char* fileName)
+    : MDIchild(frame, new FillBox, WS_OVERLAPPEDWINDOW, "[View]", 0) {
+    textPane = new TextPane(this, new FillBox, fileName, addVScroll, addHScroll);
+    if (!isLoaded()) return;
+    setTitle(textPane->fileBuffer.loadedName());
+    setIcon(new Icon(ResourceName(viewIcon)));
+    flags |= autoDelete;
+    useFont(fontRecord);
+    textPane->show(SW_SHOWNORMAL);
+    bindMessage(this, &ViewChild::passKeyDown, WM_KEYDOWN);
+    bindMessage(this, &ViewChild::passKeyDown, WM_SYSKEYDOWN);
+    bindMessage(this, &ViewChild::ignoreKeyUp, WM_KEYUP);
+    bindMessage(this, &ViewChild::ignoreKeyUp, WM_SYSKEYUP);
+    if (IsWindow(handle)) SetFocus(handle);
+}
+
+// The pane goes first, with the file's memory; it leaves the child list that the MDI child then empties.
+ViewChild::~ViewChild() {
+    delete textPane;
+}
+
+bool ViewChild::isLoaded() const {
+    return textPane && textPane->fileBuffer.isLoaded();
+}
+
+void ViewChild::useFont(const FontRecord* fontRecord) {
+    DisplayContext* dc = textPane->dc;
+    if (!dc) return;
+    Font* font = fontRecord ? new Font(*fontRecord, dc)
+                            : new Font(static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT)));
+    if (font) delete dc->replaceFont(font);
+}
+
+int16_t ViewChild::onSize(const Event& event) {
+    if (textPane)
+        textPane->layout(static_cast<int16_t>(event.lowWord()), static_cast<int16_t>(event.highWord()));
+    return MDIchild::onSize(event);
+}
+
+int16_t ViewChild::onMdiActivate(const Event& event) {
+    if (event.wParam && IsWindow(handle)) SetFocus(handle);
+    return 0;
+}
+
+int16_t ViewChild::passKeyDown(const Event& event) {
+    return textPane ? textPane->onKey(event) : 0;
+}
+
+int16_t ViewChild::ignoreKeyUp(const Event&) {
+    return 1;
+}
