@@ -221,5 +221,40 @@ TEST_F(MdiArrangeTest, PictureOfAFrameWithAMaximisedChild) {
     EXPECT_NE(host.dump().find("Frame - [Beta]"), std::string::npos);
 }
 
+TEST_F(MdiArrangeTest, PictureOfCascadedChildrenAndIcons) {
+    std::vector<HWND> children = threeChildren();
+    HWND delta = newChild("Delta");
+    ShowWindow(delta, SW_MINIMIZE);
+    SendMessage(client, WM_MDIACTIVATE, children[2], 0);
+    SendMessage(client, WM_MDICASCADE, 0, 0);
+    pump();
+    if (const char* folder = std::getenv("TESSARAL_SHOTS")) {
+        std::string error;
+        EXPECT_TRUE(host.driver().writeScreenshot(
+            (std::filesystem::path(folder) / "mdi_cascaded_children.png").string(), error))
+            << error;
+    }
+    // The active child's caption is drawn active, the one behind it inactive.
+    auto captionPixel = [&](HWND child) {
+        RECT r;
+        GetWindowRect(child, &r);
+        return host.pixel(r.right - 2 * GetSystemMetrics(SM_CXSIZE) - 10,
+                          r.top + GetSystemMetrics(SM_CYFRAME) + 3);
+    };
+    EXPECT_EQ(captionPixel(children[2]), host::pixelFromColor(GetSysColor(COLOR_ACTIVECAPTION)));
+    EXPECT_EQ(captionPixel(children[1]), host::pixelFromColor(GetSysColor(COLOR_INACTIVECAPTION)));
+}
+
+TEST_F(MdiArrangeTest, ANewChildBesideAMaximisedOneIsMaximisedInItsPlace) {
+    HWND alpha = newChild("Alpha");
+    SendMessage(client, WM_MDIMAXIMIZE, alpha, 0);
+    HWND beta = newChild("Beta");
+    EXPECT_EQ(active(), beta);
+    EXPECT_TRUE(IsZoomed(beta));
+    EXPECT_FALSE(IsZoomed(alpha));
+    EXPECT_EQ(text(frame), "Frame - [Beta]");
+    EXPECT_EQ(GetMenuItemCount(bar), 5);
+}
+
 } // namespace
 } // namespace platform::testing
