@@ -67,12 +67,8 @@ void Window::createSystemWindow(HWND parentHandle, bool visualCtrlOnce) {
     static bool visualCtrlRegistered = false;
     if (WNDCLASS* wc = windowClass()) {
         if (classStyle) {
-            // A class of its own, named after the object's address taken as a 32-bit number.
             wc->style = classStyle;
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%ld",
-                          static_cast<long>(static_cast<int32_t>(reinterpret_cast<uintptr_t>(this))));
-            className.append(digits);
+            appendAddressToClassName();
         }
         if (!wc->lpszClassName || std::strcmp(wc->lpszClassName, className.text()) != 0)
             wc->lpszClassName = className.text();
@@ -80,13 +76,27 @@ void Window::createSystemWindow(HWND parentHandle, bool visualCtrlOnce) {
         if (!once || !visualCtrlRegistered) {
             visualCtrlRegistered = visualCtrlRegistered || once;
             RegisterClass(wc);
-            if (application && application->classNames) {
-                auto* name = new String(className);
-                if (name && !application->classNames->append(name)) delete name;
-            }
+            listClassName();
         }
         heapFreeAligned(wc);
     }
+    createWindowFromLayout(parentHandle);
+}
+
+void Window::appendAddressToClassName() {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%ld",
+                  static_cast<long>(static_cast<int32_t>(reinterpret_cast<uintptr_t>(this))));
+    className.append(digits);
+}
+
+void Window::listClassName() {
+    if (!application || !application->classNames) return;
+    auto* name = new String(className);
+    if (name && !application->classNames->append(name)) delete name;
+}
+
+void Window::createWindowFromLayout(HWND parentHandle) {
     int x = CW_USEDEFAULT, y = CW_USEDEFAULT, cx = CW_USEDEFAULT, cy = CW_USEDEFAULT;
     if (layout) {
         x = layout->position.x;
@@ -97,7 +107,10 @@ void Window::createSystemWindow(HWND parentHandle, bool visualCtrlOnce) {
     handle = CreateWindow(className.text(), nullptr, style, x, y, cx, cy, parentHandle, 0,
                           Application::instanceHandle(), nullptr);
     if (handle && application && application->winMap) application->winMap->insert(handle, this);
+    takeWindowRect();
+}
 
+void Window::takeWindowRect() {
     RECT r{0, 0, 0, 0};
     if (handle) GetWindowRect(handle, &r);
     if (!layout) return;

@@ -112,6 +112,15 @@ protected:
     // Registers the class when windowClass gives a record, creates the system window and enters it in the
     // WinMap, then takes the real rectangle into the layout item. parentHandle is 0 for top-level windows.
     void createSystemWindow(HWND parentHandle, bool visualCtrlOnce);
+    // Appends the object's address, taken as a 32-bit number, in decimal to className: a class of its own.
+    void appendAddressToClassName();
+    // Appends a copy of className to the application's list of registered class names.
+    void listClassName();
+    // CreateWindow with the layout item's geometry, the WinMap entry, then takeWindowRect.
+    void createWindowFromLayout(HWND parentHandle);
+    // The layout item takes the real window rectangle: relative to the parent's window rectangle unless
+    // the window is a pop-up.
+    void takeWindowRect();
     void addBinding(ObjectList*& list, Binding* binding);
     // The plain first show, or later ShowWindow.
     void showWindow(int command);

@@ -16,14 +16,13 @@ Window* objectOf(HWND window) {
     return application && application->winMap ? application->winMap->find(window) : nullptr;
 }
 
-// The Menu attached to a window whose bindings it routes commands to, or none.
+} // namespace
+
 HandlerSet* attachedHandlerSet(Window& window) {
     if (!(window.boundClasses & Window::handlerSetAttached)) return nullptr;
     auto* menuWindow = dynamic_cast<MenuWindow*>(&window);
     return menuWindow ? menuWindow->handlerSet() : nullptr;
 }
-
-} // namespace
 
 HBRUSH controlColourBrush(Window& window, const Event& event) {
     if (event.highWord() == CTLCOLOR_MSGBOX) return 0;

@@ -6,9 +6,13 @@
 #include "framework/core/Event.h"
 #include "platform/api/types.h"
 
+class HandlerSet;
 class Window;
 
 LRESULT genericWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The Menu attached to a window, whose bindings it routes commands to, or none.
+HandlerSet* attachedHandlerSet(Window& window);
 
 // The object of a handle, or none (a message before CreateWindow returned, or no WinMap).
 Window* windowObject(HWND window);

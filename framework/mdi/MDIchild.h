@@ -33,4 +33,7 @@ public:
     // Puts the Menu of the child in the Event's lParam into the main window's menu bar (wParam nonzero) or
     // takes it out again (wParam 0).
     static void mergeChildMenu(const Event& event);
+    // Takes every ChildActivated waiting for the main window out of the queue and merges it at once, so
+    // that no merge is left to refer to a child that is about to go.
+    static void deliverPendingActivations();
 };
