@@ -17,8 +17,10 @@ LRESULT calculateSize(Window& w, WPARAM wParam, LPARAM lParam) {
     RECT* r =
         wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     if (!r) return 0;
-    NonClientLayout layout = nonClientLayout(w.style, w.exStyle, menuBarHeight(w.handle, width(*r)),
-                                             (w.style & WS_MINIMIZE) != 0, width(*r), height(*r));
+    NonClientLayout layout = (w.style & WS_MINIMIZE)
+                                 ? iconicLayout(w, width(*r), height(*r))
+                                 : nonClientLayout(w.style, w.exStyle, menuBarHeight(w.handle, width(*r)),
+                                                   false, width(*r), height(*r));
     *r = offsetRect(layout.client, r->left, r->top);
     return 0;
 }

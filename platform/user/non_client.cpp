@@ -1,13 +1,19 @@
 // Painting of the non-client area (WM_NCPAINT's default): the frame, the caption with its boxes, the menu
-// bar band and the window scroll bars, each from nonClientLayout so that what is drawn is what is hit.
+// bar band and the window scroll bars, each from nonClientLayout so that what is drawn is what is hit;
+// a minimised child shows its icon and title instead.
 #include "platform/user/non_client.h"
 
 namespace platform::user {
 
 void paintNonClient(HWND window) {
     Window* w = findWindow(window);
-    if (!w || (w->style & WS_MINIMIZE)) return;
+    if (!w) return;
     HDC dc = GetWindowDC(window);
+    if (w->style & WS_MINIMIZE) {
+        drawIconic(dc, *w);
+        ReleaseDC(window, dc);
+        return;
+    }
     NonClientLayout layout = nonClientLayout(*w);
     drawFrame(dc, *w, layout);
     drawCaption(dc, *w, layout);

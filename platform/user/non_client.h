@@ -62,6 +62,16 @@ enum class CaptionBox : uint8_t { None, Minimize, Maximize };
 void drawCaption(HDC windowDC, const Window& w, const NonClientLayout& layout,
                  CaptionBox pressed = CaptionBox::None);
 
+// ---- Minimised child windows (icon_title.cpp) ----
+
+// A minimised child shows as its icon with its title under it, centred in a window of this size.
+SIZE iconicWindowSize();
+// The icon is the client area when the class has no icon (the window paints its own); with a class
+// icon the layer draws it and the client area is empty. The title lies in the caption band below.
+NonClientLayout iconicLayout(const Window& w, int windowWidth, int windowHeight);
+// The icon and its title on the parent's background: the title in the caption colours while active.
+void drawIconic(HDC windowDC, const Window& w);
+
 // ---- Mouse on the frame and system commands (non_client_mouse.cpp, frame_tracking.cpp) ----
 
 // What DefWindowProc does for presses on the frame, double clicks on the caption and the system

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/api/look.h"
-#include "platform/user/user_private.h"
+#include "platform/user/non_client.h"
 
 namespace platform::user {
 
@@ -94,8 +94,8 @@ NonClientLayout nonClientLayout(DWORD style, DWORD exStyle, int menuHeight, bool
 }
 
 NonClientLayout nonClientLayout(const Window& w) {
-    return nonClientLayout(w.style, w.exStyle, menuBarHeight(w.handle), (w.style & WS_MINIMIZE) != 0,
-                           width(w.rect), height(w.rect));
+    if (w.style & WS_MINIMIZE) return iconicLayout(w, width(w.rect), height(w.rect));
+    return nonClientLayout(w.style, w.exStyle, menuBarHeight(w.handle), false, width(w.rect), height(w.rect));
 }
 
 int hitTest(const Window& w, POINT screenPoint) {
@@ -139,9 +139,8 @@ void AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL hasMenu, DWORD exStyle) {
     if (!rect) return;
     // The frame's sizes do not depend on the window's size, so a large enough window shows them all.
     constexpr int probe = 4096;
-    NonClientLayout layout =
-        nonClientLayout(style & ~(WS_VSCROLL | WS_HSCROLL), exStyle,
-                        hasMenu ? GetSystemMetrics(SM_CYMENU) : 0, false, probe, probe);
+    NonClientLayout layout = nonClientLayout(style & ~(WS_VSCROLL | WS_HSCROLL), exStyle,
+                                             hasMenu ? GetSystemMetrics(SM_CYMENU) : 0, false, probe, probe);
     *rect = makeRect(static_cast<long long>(rect->left) - layout.client.left,
                      static_cast<long long>(rect->top) - layout.client.top,
                      static_cast<long long>(rect->right) + (probe - layout.client.right),

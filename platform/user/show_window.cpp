@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/api/look.h"
-#include "platform/user/user_private.h"
+#include "platform/user/non_client.h"
 
 namespace platform::user {
 
@@ -21,8 +21,9 @@ RECT iconRect(const Window& w) {
     SIZE area = areaOf(w);
     int spacingX = std::max(GetSystemMetrics(SM_CXICONSPACING), 1);
     int spacingY = std::max(GetSystemMetrics(SM_CYICONSPACING), 1);
-    int iconWidth = GetSystemMetrics(SM_CXICON);
-    int iconHeight = GetSystemMetrics(SM_CYICON);
+    SIZE icon = iconicWindowSize();
+    int iconWidth = icon.cx;
+    int iconHeight = icon.cy;
     int columns = std::max(area.cx / spacingX, 1);
     const Window* parent = parentOf(w);
     for (int slot = 0;; ++slot) {

@@ -370,4 +370,57 @@ TEST_F(ScrollBars, AnEmptyRangeHidesTheBarAndARangeShowsItAgain) {
     EXPECT_FALSE(GetWindowLong(frame, GWL_STYLE) & WS_VSCROLL);
 }
 
+TEST_F(NonClient, AMinimisedChildIsItsIconOverItsTitle) {
+    open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+    // The parent paints its client area grey, the child's class white.
+    WNDCLASS wc{};
+    wc.lpfnWndProc = frameProc;
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "NonClientDocument";
+    RegisterClass(&wc);
+    SetClassWord(frame, GCW_HBRBACKGROUND, static_cast<WORD>(COLOR_BTNFACE + 1));
+    HWND child = CreateWindow("NonClientDocument", "Notes", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 10,
+                              10, 150, 100, frame, 0, 0, nullptr);
+    ShowWindow(child, SW_MINIMIZE);
+    host.play("shot " + ::testing::TempDir() + "non_client_icon.png\n");
+    ASSERT_TRUE(IsIconic(child));
+    RECT icon;
+    GetWindowRect(child, &icon);
+    SIZE cell{static_cast<int16_t>(icon.right - icon.left), static_cast<int16_t>(icon.bottom - icon.top)};
+    EXPECT_GE(cell.cx, GetSystemMetrics(SM_CXICON));
+    EXPECT_GT(cell.cy, GetSystemMetrics(SM_CYICON)) << "room for the title under the icon";
+    // Without a class icon the window paints the icon square itself; the cell around it and the title
+    // show the parent's background.
+    int middle = (icon.left + icon.right) / 2;
+    EXPECT_EQ(platform::host::colorFromPixel(host.pixel(middle, icon.top + 16)), kWhite);
+    EXPECT_EQ(platform::host::colorFromPixel(host.pixel(icon.left + 1, icon.top + 16)), kGrey);
+    EXPECT_NE(host.dump().find("Notes"), std::string::npos) << host.dump();
+
+    heard.heard.clear();
+    host.play("dblclick " + std::to_string(middle) + " " + std::to_string(icon.top + 16) + "\n");
+    EXPECT_FALSE(IsIconic(child));
+    std::vector<WPARAM> commands;
+    for (const Heard& h : of(WM_SYSCOMMAND))
+        commands.push_back(h.wParam);
+    EXPECT_THAT(commands, ::testing::Contains(SC_RESTORE));
+    DestroyWindow(child);
+    UnregisterClass("NonClientDocument", 0);
+}
+
+TEST_F(NonClient, MovingAndSizingFromTheKeyboard) {
+    open(WS_OVERLAPPEDWINDOW);
+    PostMessage(frame, WM_SYSCOMMAND, SC_MOVE, 0);
+    host.play("key Right Right Down Enter\n");
+    EXPECT_EQ(windowRect().left, kLeft + 16);
+    EXPECT_EQ(windowRect().top, kTop + 8);
+    // The first arrow chooses the edge that the next ones move.
+    PostMessage(frame, WM_SYSCOMMAND, SC_SIZE, 0);
+    host.play("key Down Down Down Enter\n");
+    EXPECT_EQ(windowRect().bottom - windowRect().top, kHeight + 24);
+    PostMessage(frame, WM_SYSCOMMAND, SC_SIZE, 0);
+    host.play("key Left Left Escape\n");
+    EXPECT_EQ(windowRect().left, kLeft + 16) << "Escape puts the size back";
+    EXPECT_EQ(windowRect().right - windowRect().left, kWidth);
+}
+
 } // namespace
