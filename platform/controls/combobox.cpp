@@ -542,7 +542,7 @@ void comboListDone(HWND combo, bool accept) {
 
 void registerComboBoxClass() {
     WNDCLASS c{};
-    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
+    c.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
     c.lpfnWndProc = comboProc;
     c.hCursor = LoadCursor(0, IDC_ARROW);
     c.lpszClassName = "combobox";

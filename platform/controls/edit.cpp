@@ -723,7 +723,7 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void registerEditClass() {
     WNDCLASS c{};
-    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
+    c.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
     c.lpfnWndProc = editProc;
     c.hCursor = LoadCursor(0, IDC_IBEAM);
     c.lpszClassName = "edit";

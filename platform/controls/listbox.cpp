@@ -659,7 +659,7 @@ void attachListToCombo(HWND list, HWND combo) {
 
 void registerListBoxClass() {
     WNDCLASS c{};
-    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
+    c.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
     c.lpfnWndProc = listProc;
     c.hCursor = LoadCursor(0, IDC_ARROW);
     c.lpszClassName = "listbox";

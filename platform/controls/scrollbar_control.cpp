@@ -292,7 +292,7 @@ LRESULT scrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void registerScrollBarClass() {
     WNDCLASS c{};
-    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
+    c.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
     c.lpfnWndProc = scrollBarProc;
     c.hCursor = LoadCursor(0, IDC_ARROW);
     c.lpszClassName = "scrollbar";

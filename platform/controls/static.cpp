@@ -171,7 +171,7 @@ LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void registerStaticClass() {
     WNDCLASS c{};
-    c.style = CS_GLOBALCLASS;
+    c.style = CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
     c.lpfnWndProc = staticProc;
     c.hCursor = LoadCursor(0, IDC_ARROW);
     c.lpszClassName = "static";
