@@ -17,6 +17,23 @@ const Menu* barOf(const Window& w) {
     return findMenu(w.menu);
 }
 
+// Bars are laid out again only when their items or their width changed: hit tests and painting ask often.
+const MenuBarLayout& barLayout(const Menu& menu, int width) {
+    struct Cached {
+        HMENU menu = 0;
+        unsigned revision = 0;
+        int width = -1;
+        MenuBarLayout layout;
+    };
+    static Cached cache[4];
+    static size_t next = 0;
+    for (const Cached& c : cache)
+        if (c.menu == menu.handle && c.revision == menu.revision && c.width == width) return c.layout;
+    Cached& slot = cache[next++ % std::size(cache)];
+    slot = Cached{menu.handle, menu.revision, width, layOutMenuBar(menu, width)};
+    return slot.layout;
+}
+
 // The band's width: the window's width inside its frame.
 int barWidth(const Window& w, int windowWidth) {
     NonClientLayout frame = nonClientLayout(w.style, w.exStyle, 0, false, windowWidth, height(w.rect));
@@ -29,7 +46,7 @@ int menuBarHeight(HWND window, int windowWidth) {
     Window* w = findWindow(window);
     const Menu* menu = w ? barOf(*w) : nullptr;
     if (!menu) return 0;
-    return layOutMenuBar(*menu, barWidth(*w, windowWidth)).height;
+    return barLayout(*menu, barWidth(*w, windowWidth)).height;
 }
 
 int menuBarHeight(HWND window) {
@@ -42,7 +59,7 @@ std::vector<RECT> menuBarItemRects(HWND window) {
     const Menu* menu = w ? barOf(*w) : nullptr;
     if (!menu) return {};
     NonClientLayout frame = nonClientLayout(*w);
-    MenuBarLayout layout = layOutMenuBar(*menu, width(frame.menuBar));
+    const MenuBarLayout& layout = barLayout(*menu, width(frame.menuBar));
     std::vector<RECT> rects;
     for (const RECT& r : layout.items) {
         RECT inWindow = offsetRect(r, frame.menuBar.left, frame.menuBar.top);

@@ -42,6 +42,7 @@ HMENU newMenu(bool popupKind) {
     menu->handle = handle;
     menu->popupKind = popupKind;
     t.slots[handle] = std::move(menu);
+    menuChanged(handle);
     return handle;
 }
 

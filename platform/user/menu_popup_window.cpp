@@ -124,6 +124,9 @@ int popupItemAt(HWND popup, POINT screenPoint) {
 }
 
 void menuChanged(HMENU menu) {
+    // One count for all menus, so that a menu made later under a freed handle never matches an old layout.
+    static unsigned revisions = 0;
+    if (Menu* m = findMenu(menu)) m->revision = ++revisions;
     for (OpenPopup& p : openPopups()) {
         if (p.menu != menu) continue;
         Menu* m = findMenu(menu);

@@ -187,6 +187,7 @@ struct Menu {
     bool popupKind = false; // made by CreatePopupMenu (or loaded as a pop-up), not as a bar
     bool systemMenu = false;
     std::vector<MenuItem> items;
+    unsigned revision = 0; // changes with its items, so that layouts made before are known stale
 };
 
 Menu* findMenu(HMENU handle);
@@ -195,7 +196,8 @@ Menu* findMenu(HMENU handle);
 MenuItem* findMenuItem(HMENU menu, UINT item, UINT flags, Menu** holder = nullptr);
 // Called as a window goes: its menu bar and its system menu are destroyed with it.
 void destroyWindowMenus(Window& w);
-// Menus that changed while they are shown are drawn again.
+// Notes that a menu's items changed: a layout made before is stale, and a pop-up that shows it is laid out
+// and drawn again.
 void menuChanged(HMENU menu);
 
 // The item's text as shown: mnemonic markers taken out ("&&" stands for one "&"), and its mnemonic in
