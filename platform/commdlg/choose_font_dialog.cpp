@@ -138,6 +138,7 @@ private:
         return at < 0 ? 0 : static_cast<size_t>(at);
     }
     bool effects() const { return (request_.Flags & CF_EFFECTS) != 0; }
+    size_t initialFamily(const LOGFONT& initial) const;
     void fillStyles(Style wanted);
     void fillSizes(int wanted);
     void updateSample();
@@ -178,10 +179,7 @@ bool ChooseFontDialog::build(std::vector<Family> families) {
     if (fromCaller) initial = *request_.lpLogFont;
     for (const Family& f : families_)
         SendDlgItemMessage(window(), cmb1, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.name.c_str()));
-    size_t family = 0;
-    for (size_t i = 0; i < families_.size(); ++i)
-        if (fromCaller && strcasecmp(families_[i].name.c_str(), initial.lfFaceName) == 0) family = i;
-    SendDlgItemMessage(window(), cmb1, LB_SETCURSEL, static_cast<WPARAM>(family), 0);
+    SendDlgItemMessage(window(), cmb1, LB_SETCURSEL, static_cast<WPARAM>(initialFamily(initial)), 0);
     fillStyles(Style{fromCaller && initial.lfWeight >= FW_SEMIBOLD, fromCaller && initial.lfItalic});
     fillSizes(fromCaller ? pointsOf(initial) : 10);
 
@@ -202,6 +200,28 @@ bool ChooseFontDialog::build(std::vector<Family> families) {
     }
     updateSample();
     return true;
+}
+
+// The family the caller named; when it is not installed (or none was named), the family that the font
+// mapper gives for the request, so that the dialog starts from the font the caller's text shows in.
+size_t ChooseFontDialog::initialFamily(const LOGFONT& initial) const {
+    auto indexOf = [&](const char* name) -> std::optional<size_t> {
+        for (size_t i = 0; i < families_.size(); ++i)
+            if (strcasecmp(families_[i].name.c_str(), name) == 0) return i;
+        return std::nullopt;
+    };
+    if (auto named = indexOf(initial.lfFaceName)) return *named;
+    LOGFONT request = initial;
+    if (!request.lfFaceName[0]) std::strcpy(request.lfFaceName, "MS Sans Serif");
+    HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+    HFONT font = CreateFontIndirect(&request);
+    HGDIOBJ old = SelectObject(ic, font);
+    char mapped[LF_FACESIZE] = "";
+    GetTextFace(ic, LF_FACESIZE, mapped);
+    SelectObject(ic, old);
+    DeleteObject(font);
+    DeleteDC(ic);
+    return indexOf(mapped).value_or(0);
 }
 
 void ChooseFontDialog::fillStyles(Style wanted) {

@@ -8,6 +8,7 @@
 // Sections: the dialog's state and layout; listing; taking the typed name; GetOpenFileName.
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -314,9 +315,9 @@ bool deliver(OPENFILENAME& request, const std::string& path, bool readOnly) {
     std::string extension = path.substr(extensionAt);
     if (request.lpstrDefExt && strcasecmp(extension.c_str(), request.lpstrDefExt) != 0)
         request.Flags |= OFN_EXTENSIONDIFFERENT;
-    if (!(request.Flags & OFN_NOCHANGEDIR) && chdir(directoryOf(path).c_str()) != 0) {
-        // The directory stays as it was; the path chosen is absolute all the same.
-    }
+    // The next dialog starts where this one ended; should the change fail, the path is absolute all the same.
+    std::error_code ignored;
+    if (!(request.Flags & OFN_NOCHANGEDIR)) std::filesystem::current_path(directoryOf(path), ignored);
     return true;
 }
 

@@ -72,6 +72,21 @@ TEST_F(ChooseFontTest, ChoosingAFamilySizeEffectsAndColour) {
     EXPECT_EQ(request.rgbColors, RGB(128, 0, 0));
 }
 
+TEST_F(ChooseFontTest, AFaceThatIsNotInstalledStartsFromTheFaceItMapsTo) {
+    std::strcpy(font.lfFaceName, "Courier New");
+    font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+    HFONT mapped = CreateFontIndirect(&font);
+    HGDIOBJ old = SelectObject(ic, mapped);
+    char face[LF_FACESIZE] = "";
+    GetTextFace(ic, LF_FACESIZE, face);
+    SelectObject(ic, old);
+    DeleteObject(mapped);
+    DeleteDC(ic);
+    ASSERT_TRUE(choose("key Enter\n"));
+    EXPECT_STREQ(font.lfFaceName, face);
+}
+
 TEST_F(ChooseFontTest, FixedPitchOnlyOffersFixedPitchFamilies) {
     request.Flags |= CF_FIXEDPITCHONLY;
     ASSERT_TRUE(choose("key Home\nkey Enter\n"));

@@ -1,10 +1,12 @@
 // Files dropped through the host: WM_DROPFILES reaches the window under the drop that accepts files, or
 // its nearest accepting ancestor, never a window that does not, and the drop handle answers for the names
 // and the point until DragFinish frees it.
+#include <filesystem>
 #include <string>
 
 #include "platform/api/kernel.h"
 #include "platform/api/shell.h"
+#include "tests/platform/host/headless_host.h"
 #include "tests/platform/user/user_fixture.h"
 
 namespace platform::testing {
@@ -101,6 +103,50 @@ TEST_F(DropFilesTest, HandlesThatAreNoDropsAreLeftAlone) {
     DragFinish(other);
     EXPECT_NE(GlobalFlags(other), GMEM_INVALID_HANDLE);
     GlobalFree(other);
+}
+
+} // namespace
+} // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+HDROP& lastDrop() {
+    static HDROP drop = 0;
+    return drop;
+}
+
+LRESULT keepDrop(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_DROPFILES) return DefWindowProc(window, message, wParam, lParam);
+    lastDrop() = wParam;
+    return 0;
+}
+
+// The script driver's drop line: files named relative to the current directory arrive as full paths.
+TEST(ScriptedDrop, TheDropLineReachesTheAcceptingWindow) {
+    HeadlessHost host;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = keepDrop;
+    wc.lpszClassName = "DropTarget";
+    RegisterClass(&wc);
+    HWND target = CreateWindow("DropTarget", "Target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200, 0,
+                               0, 0, nullptr);
+    DragAcceptFiles(target, TRUE);
+    lastDrop() = 0;
+    host.play("drop \"Target\" first.txt /tmp/second.log\n");
+    ASSERT_NE(lastDrop(), 0);
+    char name[256];
+    EXPECT_EQ(DragQueryFile(lastDrop(), 0xFFFF, nullptr, 0), 2u);
+    DragQueryFile(lastDrop(), 0, name, sizeof name);
+    EXPECT_EQ(std::string(name), (std::filesystem::current_path() / "first.txt").string());
+    DragQueryFile(lastDrop(), 1, name, sizeof name);
+    EXPECT_STREQ(name, "/tmp/second.log");
+    // The caption's middle, where the script drops, lies outside the client area.
+    POINT p;
+    EXPECT_FALSE(DragQueryPoint(lastDrop(), &p));
+    DragFinish(lastDrop());
+    DestroyWindow(target);
+    UnregisterClass("DropTarget", 0);
 }
 
 } // namespace
