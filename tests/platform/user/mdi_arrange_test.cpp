@@ -140,6 +140,8 @@ TEST_F(MdiArrangeTest, AMaximisedChildFillsTheClientAndJoinsTheFrame) {
     EXPECT_EQ(GetSubMenu(bar, 0), GetSystemMenu(beta, FALSE));
     EXPECT_EQ(GetMenuItemID(bar, 4), SC_RESTORE);
     EXPECT_EQ(barItem(1), "&File");
+    EXPECT_EQ(SendMessage(frame, WM_MENUCHAR, '-', MAKELPARAM(0, bar)), MAKELONG(0, 2))
+        << "Alt+Minus in the frame's menu opens the child's system menu from the bar";
 
     // The program's own title stays its own while the child's caption is shown with it.
     SetWindowText(frame, "Viewer");
