@@ -1,10 +1,11 @@
 // The "combobox" class: a field with a button that drops down a list. CBS_DROPDOWN puts an edit control in
-// the field; CBS_DROPDOWNLIST shows the chosen item there (CBS_SIMPLE is served as a drop-down). The list
-// is a list box in a pop-up window below the field; it opens with a click on the button (anywhere for a
-// drop-down list), F4 or Alt+Down, and closes when an item is taken, on Enter or Escape, or on a press
-// outside it. The arrow keys change the choice without opening it. The parent hears CBN_SELCHANGE,
-// CBN_EDITCHANGE, CBN_EDITUPDATE, CBN_SETFOCUS, CBN_KILLFOCUS, CBN_DROPDOWN, CBN_CLOSEUP, CBN_SELENDOK
-// and CBN_SELENDCANCEL; the CB_ messages reach the list and the edit.
+// the field; CBS_DROPDOWNLIST shows the chosen item there. The list is a list box in a pop-up window below
+// the field; it opens with a click on the button (anywhere for a drop-down list), F4 or Alt+Down, and
+// closes when an item is taken, on Enter or Escape, or on a press outside it. The arrow keys change the
+// choice without opening it. CBS_SIMPLE has an edit and a list that is always shown below it, as a child
+// window, and no button. The parent hears CBN_SELCHANGE, CBN_DBLCLK (simple ones), CBN_EDITCHANGE,
+// CBN_EDITUPDATE, CBN_SETFOCUS, CBN_KILLFOCUS, CBN_DROPDOWN, CBN_CLOSEUP, CBN_SELENDOK and
+// CBN_SELENDCANCEL; the CB_ messages reach the list and the edit.
 //
 // Sections: state; the field's text; dropping down and closing; painting; keys; the edit part; messages.
 #include <algorithm>
@@ -44,20 +45,29 @@ bool isDropList(HWND window) {
     return (controlStyle(window) & 0x03) == CBS_DROPDOWNLIST;
 }
 
+// A simple combo box shows its list all the time, below the field, and has no button.
+bool isSimple(HWND window) {
+    return (controlStyle(window) & 0x03) == CBS_SIMPLE;
+}
+
 int buttonWidth() {
     return GetSystemMetrics(SM_CXVSCROLL);
 }
 
-RECT fieldRect(HWND window) {
+RECT fieldRect(HWND window, int fieldHeight) {
     RECT r;
     GetClientRect(window, &r);
-    r.right = static_cast<int16_t>(std::max<int>(r.left, r.right - buttonWidth()));
+    if (isSimple(window))
+        r.bottom = static_cast<int16_t>(std::min<int>(r.bottom, fieldHeight));
+    else
+        r.right = static_cast<int16_t>(std::max<int>(r.left, r.right - buttonWidth()));
     return r;
 }
 
 RECT buttonRect(HWND window) {
     RECT r;
     GetClientRect(window, &r);
+    if (isSimple(window)) return RECT{};
     r.left = static_cast<int16_t>(std::max<int>(r.left, r.right - buttonWidth()));
     return r;
 }
@@ -109,7 +119,7 @@ void showCurrent(HWND window, ComboState& s) {
 // ---- Dropping down and closing ----
 
 void drop(HWND window, ComboState& s) {
-    if (s.dropped || !IsWindowEnabled(window)) return;
+    if (s.dropped || !IsWindowEnabled(window) || isSimple(window)) return;
     notifyParent(window, CBN_DROPDOWN);
     ComboState* live = combos().find(window);
     if (!live || live->dropped) return;
@@ -160,7 +170,7 @@ void paint(HWND window, ComboState& s) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
     HGDIOBJ oldFont = SelectObject(dc, fontOrSystem(s.font));
-    RECT field = fieldRect(window);
+    RECT field = fieldRect(window, s.fieldHeight);
     HBRUSH background = controlColors(window, dc, CTLCOLOR_EDIT);
     FillRect(dc, &field, background);
     frameSolid(dc, field, GetSysColor(COLOR_WINDOWFRAME));
@@ -180,10 +190,12 @@ void paint(HWND window, ComboState& s) {
         if (s.focused && !s.dropped) DrawFocusRect(dc, &text);
     }
     RECT button = buttonRect(window);
-    drawPushButtonFrame(dc, button, s.dropped, false);
-    RECT arrow = button;
-    if (s.dropped) OffsetRect(&arrow, 1, 1);
-    drawArrow(dc, arrow, ArrowDirection::Down, IsWindowEnabled(window));
+    if (!IsRectEmpty(&button)) {
+        drawPushButtonFrame(dc, button, s.dropped, false);
+        RECT arrow = button;
+        if (s.dropped) OffsetRect(&arrow, 1, 1);
+        drawArrow(dc, arrow, ArrowDirection::Down, IsWindowEnabled(window));
+    }
     SelectObject(dc, oldFont);
     EndPaint(window, &ps);
 }
@@ -280,13 +292,21 @@ int fieldHeightFor(HWND window, HFONT font) {
 }
 
 void layout(HWND window, ComboState& s) {
-    RECT field = fieldRect(window);
+    RECT field = fieldRect(window, s.fieldHeight);
     if (s.edit) MoveWindow(s.edit, 1, 1, std::max(0, field.right - 2), std::max(0, field.bottom - 2), TRUE);
+    if (isSimple(window)) {
+        RECT client;
+        GetClientRect(window, &client);
+        MoveWindow(s.list, 0, field.bottom - 1, client.right, std::max(0, client.bottom - field.bottom + 1),
+                   TRUE);
+    }
 }
 
-// The window keeps the height of its field; a taller size asked of it becomes the height of the list.
+// The window keeps the height of its field; a taller size asked of it becomes the height of the list. A
+// simple combo box keeps the whole size for field and list.
 void keepFieldHeight(HWND window, ComboState& s, int width, int height) {
     if (s.resizing) return;
+    if (isSimple(window)) return layout(window, s);
     if (height != s.fieldHeight) {
         if (height > s.fieldHeight) s.droppedHeight = height;
         s.resizing = true;
@@ -300,10 +320,12 @@ void create(HWND window, ComboState& s, const CREATESTRUCT& cs) {
     DWORD style = controlStyle(window);
     s.fieldHeight = fieldHeightFor(window, 0);
     s.droppedHeight = std::max<int>(cs.cy, s.fieldHeight);
-    DWORD listStyle = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | ((style & CBS_SORT) ? LBS_SORT : 0);
+    bool simple = isSimple(window);
+    DWORD listStyle = (simple ? WS_CHILD | WS_VISIBLE : WS_POPUP) | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+                      ((style & CBS_SORT) ? LBS_SORT : 0);
     s.list = CreateWindowEx(0, "listbox", "", listStyle, 0, 0, std::max<int>(cs.cx, 1), 1, window,
                             static_cast<HMENU>(kListId), cs.hInstance, nullptr);
-    attachListToCombo(s.list, window);
+    attachListToCombo(s.list, window, !simple);
     if (!isDropList(window)) {
         s.edit = CreateWindowEx(0, "edit", cs.lpszName, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 1, 1, 1, 1,
                                 window, static_cast<HMENU>(kEditId), cs.hInstance, nullptr);
@@ -330,6 +352,8 @@ void partCommand(HWND window, ComboState& s, WPARAM id, LPARAM lParam) {
     if (id == kListId && code == LBN_SELCHANGE) {
         showCurrent(window, s);
         notifyParent(window, CBN_SELCHANGE);
+    } else if (id == kListId && code == LBN_DBLCLK && isSimple(window)) {
+        notifyParent(window, CBN_DBLCLK);
     } else if (id == kEditId && (code == EN_CHANGE || code == EN_UPDATE)) {
         mirrorText(window, s);
         if (!s.settingText) notifyParent(window, code == EN_CHANGE ? CBN_EDITCHANGE : CBN_EDITUPDATE);

@@ -62,9 +62,9 @@ void registerListBoxClass();
 void registerComboBoxClass();
 void registerScrollBarClass();
 
-// The drop-down part of a combo box is a list box whose notifications, colour requests and focus belong to
-// the combo box; it follows the mouse while it is shown.
-void attachListToCombo(HWND list, HWND combo);
+// The list part of a combo box is a list box whose notifications, colour requests and focus belong to the
+// combo box; a drop-down one (in a pop-up window) follows the mouse while it is shown.
+void attachListToCombo(HWND list, HWND combo, bool dropDown);
 // The drop-down list is done: the user took an item (accept) or pressed outside the list.
 void comboListDone(HWND combo, bool accept);
 

@@ -365,7 +365,8 @@ void mouseDown(HWND window, ListState& s, WPARAM keys, POINT p) {
     if (s.dropMode) {
         if (!insideClient(window, p)) return comboListDone(s.owner, false);
     } else {
-        SetFocus(window);
+        // The list of a simple combo box leaves the focus with the combo box's edit.
+        SetFocus(s.owner ? s.owner : window);
         if (!lists().find(window)) return;
         SetCapture(window);
     }
@@ -650,10 +651,10 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-void attachListToCombo(HWND list, HWND combo) {
+void attachListToCombo(HWND list, HWND combo, bool dropDown) {
     if (ListState* s = lists().find(list)) {
         s->owner = combo;
-        s->dropMode = true;
+        s->dropMode = dropDown;
     }
 }
 

@@ -139,5 +139,32 @@ TEST_F(ComboBoxTest, ADropDownComboBoxEditsItsTextAndShowsTheChosenItemInIt) {
     EXPECT_EQ(textOf(c), "");
 }
 
+TEST_F(ComboBoxTest, ASimpleComboBoxShowsItsListBelowTheEditAndKeepsTheFocusInTheEdit) {
+    HWND c = combo(CBS_SIMPLE);
+    RECT r;
+    GetWindowRect(c, &r);
+    EXPECT_EQ(r.bottom - r.top, 140);
+    SetFocus(c);
+    HWND edit = GetFocus();
+    EXPECT_EQ(GetParent(edit), c);
+    settle();
+    EXPECT_TRUE(findRun("yellow"));
+    HWND list = GetWindow(c, GW_CHILD) == edit ? GetWindow(edit, GW_HWNDNEXT) : GetWindow(c, GW_CHILD);
+    ASSERT_NE(list, 0);
+    int row = static_cast<int>(SendMessage(c, CB_GETITEMHEIGHT, 0, 0));
+    play("click " + at(list, 20, row + row / 2) + "\nwait 1000");
+    EXPECT_EQ(current(c), 1);
+    EXPECT_EQ(textOf(c), "green");
+    EXPECT_EQ(GetFocus(), edit);
+    play("dblclick " + at(list, 20, row / 2));
+    EXPECT_EQ(countOf(kId, CBN_DBLCLK), 1);
+    EXPECT_EQ(textOf(c), "red");
+    // It has nothing to drop down.
+    play("key F4 Down");
+    EXPECT_FALSE(dropped(c));
+    EXPECT_EQ(textOf(c), "green");
+    EXPECT_EQ(countOf(kId, CBN_DROPDOWN), 0);
+}
+
 } // namespace
 } // namespace platform::testing
