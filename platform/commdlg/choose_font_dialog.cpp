@@ -97,19 +97,28 @@ int pixelsOfPoints(int points) {
     return (points * 96 + 36) / 72;
 }
 
+// Calls use with an information context that has the font of the LOGFONT selected.
+template <class Use> auto withFont(const LOGFONT& log, Use use) {
+    HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+    HFONT font = CreateFontIndirect(&log);
+    HGDIOBJ old = SelectObject(ic, font);
+    auto result = use(ic);
+    SelectObject(ic, old);
+    DeleteObject(font);
+    DeleteDC(ic);
+    return result;
+}
+
 // The point size a LOGFONT's height stands for: a negative height is the characters' height, a positive
 // one the cell's, which holds the internal leading too; 0 is the default size.
 int pointsOf(const LOGFONT& log) {
     if (log.lfHeight < 0) return std::max(1, (-log.lfHeight * 72 + 48) / 96);
     if (log.lfHeight == 0) return 10;
-    HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
-    HFONT font = CreateFontIndirect(&log);
-    HGDIOBJ old = SelectObject(ic, font);
-    TEXTMETRIC tm{};
-    GetTextMetrics(ic, &tm);
-    SelectObject(ic, old);
-    DeleteObject(font);
-    DeleteDC(ic);
+    TEXTMETRIC tm = withFont(log, [](HDC ic) {
+        TEXTMETRIC metrics{};
+        GetTextMetrics(ic, &metrics);
+        return metrics;
+    });
     return std::max(1, ((tm.tmHeight - tm.tmInternalLeading) * 72 + 48) / 96);
 }
 
@@ -213,15 +222,12 @@ size_t ChooseFontDialog::initialFamily(const LOGFONT& initial) const {
     if (auto named = indexOf(initial.lfFaceName)) return *named;
     LOGFONT request = initial;
     if (!request.lfFaceName[0]) std::strcpy(request.lfFaceName, "MS Sans Serif");
-    HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
-    HFONT font = CreateFontIndirect(&request);
-    HGDIOBJ old = SelectObject(ic, font);
-    char mapped[LF_FACESIZE] = "";
-    GetTextFace(ic, LF_FACESIZE, mapped);
-    SelectObject(ic, old);
-    DeleteObject(font);
-    DeleteDC(ic);
-    return indexOf(mapped).value_or(0);
+    std::string mapped = withFont(request, [](HDC ic) {
+        char face[LF_FACESIZE] = "";
+        GetTextFace(ic, LF_FACESIZE, face);
+        return std::string(face);
+    });
+    return indexOf(mapped.c_str()).value_or(0);
 }
 
 void ChooseFontDialog::fillStyles(Style wanted) {
