@@ -120,6 +120,16 @@ TEST_F(OpenFileDialogTest, TypedDirectoriesAndPatternsNavigate) {
     EXPECT_EQ(std::string(path), (root / "notes.txt").string());
 }
 
+TEST_F(OpenFileDialogTest, AMissingFileThatMustExistIsReportedAndTheDialogStays) {
+    request.Flags = OFN_FILEMUSTEXIST;
+    // Alt+R checks Read Only, which the result reports.
+    EXPECT_TRUE(open("type nothing.txt\nkey Enter\ndump\nkey Enter\nkey Alt+R\nkey Alt+N\ntype notes.txt\n"
+                     "key Enter\n"));
+    EXPECT_NE(shown().find("box \"Open\" \"nothing.txt\\nFile not found."), std::string::npos);
+    EXPECT_EQ(std::string(path), (root / "notes.txt").string());
+    EXPECT_TRUE(request.Flags & OFN_READONLY);
+}
+
 TEST_F(OpenFileDialogTest, CancelAndEscapeLeaveThePathAndReportNoError) {
     std::strcpy(path, "start");
     EXPECT_FALSE(open("key Escape\n"));
