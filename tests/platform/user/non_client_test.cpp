@@ -10,6 +10,7 @@
 #include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "platform/api/user.h"
+#include "platform/controls/standard_classes.h"
 #include "tests/platform/host/headless_host.h"
 
 using platform::testing::HeadlessHost;
@@ -427,6 +428,27 @@ TEST_F(NonClient, MovingAndSizingFromTheKeyboard) {
     host.play("key Left Left Escape\n");
     EXPECT_EQ(windowRect().left, kLeft + 16) << "Escape puts the size back";
     EXPECT_EQ(windowRect().right - windowRect().left, kWidth);
+}
+
+TEST_F(NonClient, ScrollBarCallsReachAScrollBarControl) {
+    open(WS_OVERLAPPEDWINDOW);
+    platform::controls::registerStandardClasses();
+    HWND control = CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 10, 10, 17, 120, frame, 5,
+                                0, nullptr);
+    ASSERT_TRUE(control);
+    SetScrollRange(control, SB_CTL, -10, 300, TRUE);
+    EXPECT_EQ(SetScrollPos(control, SB_CTL, 400, TRUE), 0);
+    EXPECT_EQ(GetScrollPos(control, SB_CTL), 300) << "held in the range";
+    int low = 0, high = 0;
+    GetScrollRange(control, SB_CTL, &low, &high);
+    EXPECT_EQ(low, -10);
+    EXPECT_EQ(high, 300);
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(control, SB_CTL, &info));
+    EXPECT_EQ(info.nMin, -10);
+    EXPECT_EQ(info.nPos, 300);
+    // The window's own bars are untouched by the control's.
+    EXPECT_EQ(GetScrollPos(control, SB_VERT), 0);
 }
 
 } // namespace
