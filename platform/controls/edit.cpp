@@ -672,10 +672,11 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             setSelection(window, *s, start, end, wParam == 0);
         return TRUE;
     }
-    case EM_REPLACESEL:
-        replaceSelection(window, *s, reinterpret_cast<LPCSTR>(lParam) ? reinterpret_cast<LPCSTR>(lParam) : "",
-                         false);
+    case EM_REPLACESEL: {
+        auto text = reinterpret_cast<LPCSTR>(lParam);
+        replaceSelection(window, *s, text && !IS_INTRESOURCE(text) ? text : "", false);
         return 0;
+    }
     case EM_LIMITTEXT:
         s->limit = wParam ? std::min<int>(wParam, kMaximumLimit) : kMaximumLimit;
         return 0;

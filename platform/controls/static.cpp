@@ -23,10 +23,12 @@ DWORD kindOf(HWND window) {
     return controlStyle(window) & 0x0F;
 }
 
-// The icon the text names: "#123" or a bare number is a resource id, anything else a resource name.
+// The icon the text names: "#123" or a bare number is a resource id, anything else a resource name; an
+// integer in the place of the text is the id itself.
 HICON loadNamedIcon(HWND window, const char* text) {
-    if (!text || !*text) return 0;
     auto instance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
+    if (text && IS_INTRESOURCE(text)) return LoadIcon(instance, text);
+    if (!text || !*text) return 0;
     const char* digits = text[0] == '#' ? text + 1 : text;
     char* end = nullptr;
     long id = std::strtol(digits, &end, 10);

@@ -133,6 +133,11 @@ TEST_F(EditTest, SelectionMessagesClampAndOrderTheEnds) {
     SendMessage(e, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("ab"));
     EXPECT_EQ(textOf(e), "01ab456789");
     EXPECT_EQ(selection(e), std::make_pair(4, 4));
+    // No text, or a small number in the place of one, replaces by nothing.
+    SendMessage(e, EM_SETSEL, 0, MAKELPARAM(0, 2));
+    SendMessage(e, EM_REPLACESEL, 0, 0);
+    SendMessage(e, EM_REPLACESEL, 0, 12);
+    EXPECT_EQ(textOf(e), "ab456789");
 }
 
 TEST_F(EditTest, TheLimitStopsTypingAndCutsPastes) {

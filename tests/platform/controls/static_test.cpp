@@ -67,6 +67,10 @@ TEST_F(StaticTest, AnIconStaticTakesTheIconsSizeAndTheMousePassesThrough) {
     EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXICON));
     EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYICON));
     EXPECT_EQ(SendMessage(icon, WM_NCHITTEST, 0, 0), HTTRANSPARENT);
+    // Texts that name no icon leave the icon as it is, an integer in the place of the text too.
+    SetWindowText(icon, "no such icon");
+    SendMessage(icon, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(MAKEINTRESOURCE(9999)));
+    EXPECT_EQ(SendMessage(icon, STM_GETICON, 0, 0), application);
     EXPECT_EQ(SendMessage(icon, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
 }
 
