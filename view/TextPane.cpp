@@ -73,6 +73,8 @@ void TextPane::layout(int width, int height) {
         horizontalScroll->page = 10;
         horizontalScroll->line = 1;
     }
+    // The bars show the page from the first layout on, so that their first action starts from there.
+    updateScrollBars();
 }
 
 int16_t TextPane::onPaint(const Event&) {
