@@ -124,9 +124,15 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_SIZE: {
         LRESULT result = DefWindowProc(child, message, wParam, lParam);
-        if ((state = clientState(client))) syncMaximizedChild(*state);
+        if ((state = clientState(client))) {
+            syncMaximizedChild(*state);
+            updateScrollBars(*state);
+        }
         return result;
     }
+    case WM_MOVE:
+        if ((state = clientState(client))) updateScrollBars(*state);
+        return DefWindowProc(child, message, wParam, lParam);
     case WM_WINDOWPOSCHANGED: {
         LRESULT result = DefWindowProc(child, message, wParam, lParam);
         auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);

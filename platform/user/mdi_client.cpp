@@ -93,7 +93,10 @@ HWND createChild(ClientState& state, const MDICREATESTRUCT* request) {
         changeShowState(child, (style & WS_MINIMIZE) ? ShowState::Minimized : ShowState::Maximized,
                         SWP_NOACTIVATE);
     }
-    if (ClientState* s = clientState(state.client)) refreshWindowMenu(*s);
+    if (ClientState* s = clientState(state.client)) {
+        refreshWindowMenu(*s);
+        updateScrollBars(*s);
+    }
     return IsWindow(child) ? child : 0;
 }
 
@@ -160,9 +163,14 @@ LRESULT clientMessage(ClientState& state, HWND client, UINT message, WPARAM wPar
         if (ClientState* s = clientState(client)) {
             fitMaximizedChild(*s);
             ArrangeIconicWindows(client);
+            updateScrollBars(*s);
         }
         return result;
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        scrollChildren(state, message == WM_VSCROLL, wParam, static_cast<int16_t>(LOWORD(lParam)));
+        return 0;
     case WM_SETFOCUS:
         if (IsWindow(state.active) && IsWindowVisible(state.active)) SetFocus(state.active);
         return 0;
@@ -180,13 +188,11 @@ LRESULT clientMessage(ClientState& state, HWND client, UINT message, WPARAM wPar
 
 LRESULT clientProcedure(HWND client, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE:
-        // FIXME: the client shows no scroll bars yet for children that reach past its edges; without the
-        // styles its frame would keep room for them.
-        if (Window* w = findWindow(client)) w->style &= ~(WS_VSCROLL | WS_HSCROLL);
-        return DefWindowProc(client, message, wParam, lParam);
     case WM_CREATE:
         startClient(client, reinterpret_cast<const CREATESTRUCT*>(lParam));
+        // The bars appear only once children reach past the edges.
+        SetScrollRange(client, SB_HORZ, 0, 0, FALSE);
+        SetScrollRange(client, SB_VERT, 0, 0, FALSE);
         return 0;
     case WM_NCDESTROY:
         clients().erase(client);
@@ -249,6 +255,7 @@ void childGone(ClientState& state, HWND child) {
     renumberChildren(*s);
     refreshWindowMenu(*s);
     syncMaximizedChild(*s);
+    updateScrollBars(*s);
 }
 
 } // namespace platform::user::mdi

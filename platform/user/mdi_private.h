@@ -27,6 +27,11 @@ struct ClientState {
     HMENU decoratedBar = 0;  // the frame's menu bar that holds the maximised child's boxes
     HWND decoratedChild = 0; // the child whose system menu and restore box are there
     HMENU decoratedSystemMenu = 0;
+
+    // Set while the scroll bars are worked out or the children scroll, so that the moves and sizes this
+    // causes do not start it again.
+    bool updatingScrollBars = false;
+    bool scrolling = false;
 };
 
 // The client's state; none for a window that is no MDI client.
@@ -64,6 +69,11 @@ void tileChildren(ClientState& state, UINT flags);
 void fillMaximizedInfo(HWND child, MINMAXINFO& info);
 // Keeps a maximised active child filling the client after the client changed its size.
 void fitMaximizedChild(ClientState& state);
+
+// The client's scroll bars (mdi_scroll.cpp): shown while children reach past the client's edges, none
+// while a child is maximised; scrolling moves every child.
+void updateScrollBars(ClientState& state);
+void scrollChildren(ClientState& state, bool vertical, UINT code, int thumb);
 
 // The window menu's list of children (mdi_window_menu.cpp): a separator, then "&1 Caption" ... with the
 // children's ids, the active one checked.

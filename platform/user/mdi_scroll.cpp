@@ -1,0 +1,91 @@
+// The MDI client's scroll bars. Their range covers the children that reach past the client's edges, with
+// the position 0 standing for the present view; scrolling moves every child, and once the user lets go
+// (SB_ENDSCROLL) the range is worked out again from where the children are now. While a child is maximised
+// there is nothing to scroll.
+#include <algorithm>
+
+#include "platform/api/look.h"
+#include "platform/user/mdi_private.h"
+#include "platform/user/user_private.h"
+
+namespace platform::user::mdi {
+
+namespace {
+
+// What the children take up, in the client's coordinates, together with the client area itself.
+RECT contentExtent(const ClientState& state, const RECT& view) {
+    RECT content = view;
+    if (IsWindow(state.active) && IsZoomed(state.active)) return content;
+    // A child's rectangle is kept in its parent's client coordinates.
+    for (HWND child : childrenOf(state))
+        if (isShownChild(child)) UnionRect(&content, &content, &findWindow(child)->rect);
+    return content;
+}
+
+int scrollTarget(UINT code, int position, int minimum, int maximum, int page, int thumb) {
+    int line = std::max(page / 16, 8);
+    switch (code) {
+    case SB_LINEUP:
+        return position - line;
+    case SB_LINEDOWN:
+        return position + line;
+    case SB_PAGEUP:
+        return position - page;
+    case SB_PAGEDOWN:
+        return position + page;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        return thumb;
+    case SB_TOP:
+        return minimum;
+    case SB_BOTTOM:
+        return maximum;
+    default:
+        return position;
+    }
+}
+
+} // namespace
+
+void updateScrollBars(ClientState& state) {
+    if (state.updatingScrollBars || state.scrolling) return;
+    state.updatingScrollBars = true;
+    HWND client = state.client;
+    // A bar that appears narrows the view, which may call for the other bar: a second pass settles it.
+    for (int pass = 0; pass < 2 && IsWindow(client); ++pass) {
+        RECT view;
+        GetClientRect(client, &view);
+        RECT content = contentExtent(state, view);
+        SetScrollRange(client, SB_HORZ, std::min<int>(content.left, 0),
+                       std::max(content.right - view.right, 0), TRUE);
+        SetScrollPos(client, SB_HORZ, 0, TRUE);
+        SetScrollRange(client, SB_VERT, std::min<int>(content.top, 0),
+                       std::max(content.bottom - view.bottom, 0), TRUE);
+        SetScrollPos(client, SB_VERT, 0, TRUE);
+    }
+    if (ClientState* s = clientState(client)) s->updatingScrollBars = false;
+}
+
+void scrollChildren(ClientState& state, bool vertical, UINT code, int thumb) {
+    int bar = vertical ? SB_VERT : SB_HORZ;
+    if (code == SB_ENDSCROLL) {
+        updateScrollBars(state);
+        return;
+    }
+    HWND client = state.client;
+    RECT view;
+    GetClientRect(client, &view);
+    int minimum = 0, maximum = 0;
+    GetScrollRange(client, bar, &minimum, &maximum);
+    int position = GetScrollPos(client, bar);
+    int page = vertical ? view.bottom : view.right;
+    int target = std::clamp(scrollTarget(code, position, minimum, maximum, page, thumb), minimum, maximum);
+    int delta = target - position;
+    if (delta == 0) return;
+    state.scrolling = true;
+    ScrollWindow(client, vertical ? 0 : -delta, vertical ? -delta : 0, nullptr, nullptr);
+    if (ClientState* s = clientState(client)) s->scrolling = false;
+    SetScrollPos(client, bar, target, TRUE);
+}
+
+} // namespace platform::user::mdi
