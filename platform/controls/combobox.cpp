@@ -193,8 +193,9 @@ void paint(HWND window, ComboState& s) {
     if (!IsRectEmpty(&button)) {
         drawPushButtonFrame(dc, button, s.dropped, false);
         RECT arrow = button;
-        if (s.dropped) OffsetRect(&arrow, 1, 1);
-        drawArrow(dc, arrow, ArrowDirection::Down, IsWindowEnabled(window));
+        InflateRect(&arrow, 0, -2);
+        OffsetRect(&arrow, s.dropped ? 1 : 0, s.dropped ? -1 : -2);
+        drawArrow(dc, arrow, ArrowDirection::Down, IsWindowEnabled(window), true);
     }
     SelectObject(dc, oldFont);
     EndPaint(window, &ps);

@@ -66,7 +66,7 @@ void drawPushButtonFrame(HDC dc, const RECT& r, bool pressed, bool isDefault) {
     }
 }
 
-void drawArrow(HDC dc, const RECT& r, ArrowDirection direction, bool enabled) {
+void drawArrow(HDC dc, const RECT& r, ArrowDirection direction, bool enabled, bool underlined) {
     COLORREF color = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW);
     int w = r.right - r.left;
     int h = r.bottom - r.top;
@@ -83,6 +83,12 @@ void drawArrow(HDC dc, const RECT& r, ArrowDirection direction, bool enabled) {
             int x = cx - span / 2 + i;
             drawVertical(dc, x, cy - half, cy + half + 1, color);
         }
+    }
+    // The bar under the arrow of a combo box's button, two rows below its point.
+    if (underlined && vertical) {
+        int below = cy - span / 2 + span + 1;
+        drawHorizontal(dc, cx - span + 1, cx + span, below, color);
+        drawHorizontal(dc, cx - span + 1, cx + span, below + 1, color);
     }
 }
 

@@ -80,9 +80,10 @@ void drawRaisedEdge(HDC dc, const RECT& r, int depth);
 // A push button: black outline with cut corners (thicker for the default button), raised face, or the
 // flat pressed face with a shadow along the top and left.
 void drawPushButtonFrame(HDC dc, const RECT& r, bool pressed, bool isDefault);
-// A small arrow (an up, down, left or right pointing triangle) centred in r, black or grey when disabled.
+// A small arrow (an up, down, left or right pointing triangle) centred in r, black or grey when disabled,
+// with a bar under it when underlined.
 enum class ArrowDirection : uint8_t { Up, Down, Left, Right };
-void drawArrow(HDC dc, const RECT& r, ArrowDirection direction, bool enabled);
+void drawArrow(HDC dc, const RECT& r, ArrowDirection direction, bool enabled, bool underlined = false);
 // The text of a control with its mnemonic underlined, grey when the control is disabled.
 void drawControlText(HDC dc, LPCSTR text, RECT r, UINT format, bool enabled);
 

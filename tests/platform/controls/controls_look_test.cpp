@@ -37,6 +37,11 @@ TEST_F(ControlsLookTest, AWindowWithEveryControlShowsTheLookOfTheDesktop) {
 
     std::string error;
     ASSERT_TRUE(host.driver().writeScreenshot("controls.png", error)) << error;
+    SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    settle();
+    ASSERT_TRUE(host.driver().writeScreenshot("controls_dropped.png", error)) << error;
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    settle();
 
     // The group box's frame runs through half the caption's height.
     EXPECT_EQ(colorAt(group, 0, 60), GetSysColor(COLOR_WINDOWFRAME));
