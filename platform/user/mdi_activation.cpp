@@ -26,14 +26,9 @@ std::vector<HWND> activatable(const ClientState& state) {
     return list;
 }
 
-bool beingDestroyed(HWND window) {
-    Window* w = findWindow(window);
-    return !w || w->destroying;
-}
-
 // Only one child is maximised at a time: the one that takes the activation takes the maximised state.
 void passMaximizedState(HWND from, HWND to) {
-    if (!beingDestroyed(from)) ShowWindow(from, SW_SHOWNOACTIVATE);
+    if (!isGoing(from)) ShowWindow(from, SW_SHOWNOACTIVATE);
     if (IsWindow(to) && !IsIconic(to)) ShowWindow(to, SW_SHOWMAXIMIZED);
 }
 

@@ -29,9 +29,7 @@ IconGrid iconGrid(int areaWidth) {
 std::vector<HWND> iconicChildren(const Window& parent) {
     std::vector<HWND> icons;
     for (HWND child : parent.children)
-        if (Window* w = findWindow(child);
-            w && !w->destroying && (w->style & WS_MINIMIZE) && (w->style & WS_VISIBLE))
-            icons.push_back(child);
+        if (isShownChild(child) && IsIconic(child)) icons.push_back(child);
     std::stable_sort(icons.begin(), icons.end(),
                      [](HWND a, HWND b) { return findWindow(a)->id < findWindow(b)->id; });
     return icons;

@@ -29,11 +29,6 @@ bool isDefault(int value) {
     return value == CW_USEDEFAULT || value == 0x8000;
 }
 
-bool clientDestroying(const ClientState& state) {
-    Window* w = findWindow(state.client);
-    return !w || w->destroying;
-}
-
 void startClient(HWND client, const CREATESTRUCT* create) {
     ClientState state;
     state.client = client;
@@ -223,15 +218,19 @@ std::vector<HWND> childrenOf(const ClientState& state) {
     Window* client = findWindow(state.client);
     if (!client) return list;
     for (HWND child : client->children)
-        if (Window* w = findWindow(child); w && !w->destroying) list.push_back(child);
+        if (!isGoing(child)) list.push_back(child);
     std::stable_sort(list.begin(), list.end(),
                      [](HWND a, HWND b) { return findWindow(a)->id < findWindow(b)->id; });
     return list;
 }
 
+bool isGoing(HWND window) {
+    Window* w = findWindow(window);
+    return !w || w->destroying;
+}
+
 bool isShownChild(HWND child) {
-    Window* w = findWindow(child);
-    return w && !w->destroying && (w->style & WS_VISIBLE);
+    return !isGoing(child) && (findWindow(child)->style & WS_VISIBLE);
 }
 
 HWND childWithId(const ClientState& state, UINT id) {
@@ -247,7 +246,7 @@ void renumberChildren(ClientState& state) {
 }
 
 void childGone(ClientState& state, HWND child) {
-    if (clientDestroying(state)) return;
+    if (isGoing(state.client)) return;
     if (state.decoratedChild == child) removeMaximizedDecor(state);
     if (state.active == child) activateChild(state, nextChild(state, child, false));
     ClientState* s = clientState(state.client);

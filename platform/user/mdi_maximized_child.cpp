@@ -13,14 +13,9 @@ LPCSTR bitmapItem(HBITMAP bitmap) {
     return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(bitmap));
 }
 
-bool frameUsable(const ClientState& state) {
-    Window* frame = findWindow(state.frame);
-    return frame && !frame->destroying;
-}
-
 void showFrameTitle(const ClientState& state) {
+    if (isGoing(state.frame)) return;
     Window* frame = findWindow(state.frame);
-    if (!frame || frame->destroying) return;
     std::string title = composedFrameTitle(state);
     // The frame's own title stays what its program set; only the text shown changes.
     if (frame->text != title)
@@ -51,7 +46,7 @@ void removeMaximizedDecor(ClientState& state) {
             // The system menu is the child's; it is taken out of the bar, not destroyed.
             if (systemBox || restoreBox) RemoveMenu(state.decoratedBar, static_cast<UINT>(i), MF_BYPOSITION);
         }
-        if (frameUsable(state)) DrawMenuBar(state.frame);
+        if (!isGoing(state.frame)) DrawMenuBar(state.frame);
     }
     state.decoratedBar = 0;
     state.decoratedChild = 0;
@@ -61,7 +56,7 @@ void removeMaximizedDecor(ClientState& state) {
 
 void syncMaximizedChild(ClientState& state) {
     HWND child = maximizedActiveChild(state);
-    HMENU bar = frameUsable(state) ? GetMenu(state.frame) : 0;
+    HMENU bar = !isGoing(state.frame) ? GetMenu(state.frame) : 0;
     HMENU system = child ? GetSystemMenu(child, FALSE) : 0;
     bool current =
         child == state.decoratedChild && bar == state.decoratedBar && system == state.decoratedSystemMenu;

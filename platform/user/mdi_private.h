@@ -39,6 +39,10 @@ ClientState* clientState(HWND client);
 // The state of the client that holds an MDI child.
 ClientState* clientOfChild(HWND child);
 
+// Whether the window is gone or on its way: destroyed windows are neither listed nor activated, and
+// nothing is drawn into a frame that is being destroyed.
+bool isGoing(HWND window);
+
 // The client's MDI children in window-menu order (by their ids); children being destroyed are left out.
 std::vector<HWND> childrenOf(const ClientState& state);
 // Whether the child can be listed and activated: visible and not being destroyed.
