@@ -133,6 +133,19 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOVE:
         if ((state = clientState(client))) updateScrollBars(*state);
         return DefWindowProc(child, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGING:
+        // A maximised child keeps filling the client, whoever moves it (a layout that places every child).
+        if (auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+            position && IsZoomed(child) &&
+            (position->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
+            RECT r = maximizedRect(child);
+            position->x = r.left;
+            position->y = r.top;
+            position->cx = width(r);
+            position->cy = height(r);
+            position->flags &= ~(SWP_NOMOVE | SWP_NOSIZE);
+        }
+        return DefWindowProc(child, message, wParam, lParam);
     case WM_WINDOWPOSCHANGED: {
         LRESULT result = DefWindowProc(child, message, wParam, lParam);
         auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);

@@ -131,13 +131,20 @@ void fillMaximizedInfo(HWND child, MINMAXINFO& info) {
     info.ptMaxTrackSize.y = std::max(info.ptMaxTrackSize.y, info.ptMaxSize.y);
 }
 
+RECT maximizedRect(HWND child) {
+    MINMAXINFO info{};
+    fillMaximizedInfo(child, info);
+    SendMessage(child, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return makeRect(info.ptMaxPosition.x, info.ptMaxPosition.y,
+                    static_cast<long long>(info.ptMaxPosition.x) + std::max<int>(info.ptMaxSize.x, 0),
+                    static_cast<long long>(info.ptMaxPosition.y) + std::max<int>(info.ptMaxSize.y, 0));
+}
+
 void fitMaximizedChild(ClientState& state) {
     for (HWND child : childrenOf(state)) {
         if (!IsZoomed(child)) continue;
-        MINMAXINFO info{};
-        fillMaximizedInfo(child, info);
-        SendMessage(child, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-        place(child, info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y);
+        RECT r = maximizedRect(child);
+        place(child, r.left, r.top, width(r), height(r));
     }
 }
 

@@ -71,6 +71,8 @@ void tileChildren(ClientState& state, UINT flags);
 // Where a maximised child goes (WM_GETMINMAXINFO's default for MDI children): its frame and caption
 // just outside the client area, so that its client area fills the MDI client.
 void fillMaximizedInfo(HWND child, MINMAXINFO& info);
+// The rectangle of a maximised child, in the client's coordinates, as WM_GETMINMAXINFO gives it.
+RECT maximizedRect(HWND child);
 // Keeps a maximised active child filling the client after the client changed its size.
 void fitMaximizedChild(ClientState& state);
 

@@ -149,10 +149,14 @@ TEST_F(MdiArrangeTest, AMaximisedChildFillsTheClientAndJoinsTheFrame) {
     SetWindowText(beta, "Beta 2");
     EXPECT_EQ(text(frame), "Viewer - [Beta 2]");
 
-    // The client changing its size takes the maximised child with it.
+    // The client changing its size takes the maximised child with it, and a layout that moves every
+    // child does not move it out of its place.
     MoveWindow(client, 0, 0, 300, 200, TRUE);
     inside = screenClient(beta);
     space = screenClient(client);
+    EXPECT_TRUE(EqualRect(&inside, &space));
+    MoveWindow(beta, 0, 0, 500, 400, TRUE);
+    inside = screenClient(beta);
     EXPECT_TRUE(EqualRect(&inside, &space));
 
     SendMessage(client, WM_MDIRESTORE, beta, 0);
