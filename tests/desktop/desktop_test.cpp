@@ -95,6 +95,18 @@ protected:
         ASSERT_TRUE(desktop::runForOutput(command, environment())) << "xdotool failed";
     }
 
+    // The first screenshot that shows the colour at the point, or the last one taken within a few seconds:
+    // the program paints when it has handled what came before.
+    Image screenshotShowing(int x, int y, uint32_t color) {
+        Image shot;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            shot = screenshot();
+            if (x < shot.width && y < shot.height && shot.at(x, y) == color) break;
+            usleep(100 * 1000);
+        }
+        return shot;
+    }
+
     Image screenshot() {
         auto dump = desktop::runForOutput({"xwd", "-root", "-silent"}, environment());
         std::string error;
@@ -272,6 +284,25 @@ TEST_F(DesktopTest, AWindowOfTheWindowManagerTakesTheUsersInputAndEndsWithTheSes
                              "WM_CHAR 0x06", "WM_CHAR 0xE9"})
         EXPECT_TRUE(program.waitFor([&](const std::string& l) { return l == line; })) << line << "\n"
                                                                                       << transcript(program);
+
+    // Dragged by its caption in steps of a hand's pace, the window follows the pointer to within a step
+    // (see the FIXME of the driver's motion translation).
+    std::vector<std::string> drag{"mousemove", std::to_string(x + 100), std::to_string(y - 10), "mousedown",
+                                  "1"};
+    for (int step = 1; step <= 50; ++step)
+        drag.insert(drag.end(), {"mousemove", std::to_string(x + 100 + 3 * step),
+                                 std::to_string(y - 10 + 2 * step), "sleep", "0.01"});
+    drag.insert(drag.end(), {"sleep", "0.3", "mouseup", "1"});
+    xdotool(drag);
+    auto nearEnd = [&](const std::string& l) {
+        int movedX = 0, movedY = 0;
+        return std::sscanf(l.c_str(), "WM_MOVE %d %d", &movedX, &movedY) == 2 &&
+               std::abs(movedX - (x + 150)) <= 3 && std::abs(movedY - (y + 100)) <= 2;
+    };
+    EXPECT_TRUE(program.waitFor(nearEnd)) << transcript(program);
+    shot = screenshotShowing(x + 155, y + 105, 0x00A000u);
+    EXPECT_EQ(shot.at(x + 155, y + 105), 0x00A000u);
+    EXPECT_EQ(shot.at(x, y), 0u);
 
     kill(program.pid(), SIGTERM);
     EXPECT_TRUE(program.waitFor([](const std::string& l) { return l == "WM_DESTROY"; }));

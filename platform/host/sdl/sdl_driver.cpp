@@ -131,6 +131,10 @@ void SdlDriver::setWindowRect(WindowId window, const RECT& screenRect) {
     HostWindow* w = find(window);
     if (!w) return;
     if (screenRect.left != w->rect.left || screenRect.top != w->rect.top) {
+        // The desktop reports the pointer relative to the window: what it has already sent was measured
+        // from the old place and is taken in before the move (the move itself waits until the display
+        // server has made it).
+        takeQueuedEvents();
         remember(w->askedPositions, Pair{screenRect.left, screenRect.top});
         SDL_SetWindowPosition(w->sdl, screenRect.left + usable_.x, screenRect.top + usable_.y);
     }

@@ -77,6 +77,8 @@ private:
     HostWindow* find(WindowId window);
 
     // ---- Events (sdl_events.cpp) ----
+    // Translates every event SDL holds now.
+    void takeQueuedEvents();
     void translate(const SDL_Event& e);
     void translateWindowEvent(const SDL_WindowEvent& e);
     void translateKey(const SDL_KeyboardEvent& e);

@@ -1,6 +1,7 @@
 // SDL's events as host events: input in the layer's screen coordinates and virtual keys, the desktop's
 // doings with the windows, dropped files, and the end of the session (SDL turns SIGINT and SIGTERM into
 // its quit event).
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -62,6 +63,12 @@ Event& SdlDriver::queue(EventKind kind, WindowId window) {
     e.kind = kind;
     e.window = window;
     return e;
+}
+
+void SdlDriver::takeQueuedEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        translate(e);
 }
 
 void SdlDriver::translate(const SDL_Event& e) {
@@ -196,13 +203,13 @@ SdlDriver::Pair SdlDriver::pointerOnScreen() const {
     return Pair{x - usable_.x, y - usable_.y};
 }
 
-// While a button is held the layer may be moving or sizing the window under the pointer, and a motion
-// reported relative to the window's old place would jump: the pointer's place on the screen is asked
-// instead.
+// FIXME: motions still on their way from the display server when the layer moves the window under the
+// pointer are measured from its old place (SDL 2 passes on neither the screen position that X11 events
+// carry nor a reliable pointer query), so a fast drag can lag or jump by a step until the pointer rests.
 void SdlDriver::translateMouseMotion(const SDL_MouseMotionEvent& e) {
     HostWindow* w = find(e.windowID);
     if (!w) return;
-    Pair at = e.state ? pointerOnScreen() : screenPoint(*w, e.x, e.y);
+    Pair at = screenPoint(*w, e.x, e.y);
     if (at == lastPointer_) return;
     lastPointer_ = at;
     Event& moved = queue(EventKind::MouseMove, e.windowID);
@@ -268,9 +275,12 @@ void SdlDriver::translateDrop(const SDL_DropEvent& e) {
     drop_.reset();
     if (dropped.files.empty() || !find(dropped.window)) return;
     dropped.kind = EventKind::DropFiles;
+    // The pointer's place as the desktop last reported it can be stale while another program drags, but
+    // the drop is on this window: the point is kept inside it.
+    const RECT& r = find(dropped.window)->rect;
     Pair at = pointerOnScreen();
-    dropped.x = at.first;
-    dropped.y = at.second;
+    dropped.x = std::clamp(at.first, static_cast<int>(r.left), std::max<int>(r.left, r.right - 1));
+    dropped.y = std::clamp(at.second, static_cast<int>(r.top), std::max<int>(r.top, r.bottom - 1));
     pending_.push_back(std::move(dropped));
 }
 
