@@ -80,6 +80,7 @@ HCURSOR frameCursor(int hit) {
         return LoadCursor(0, IDC_SIZENS);
     case HTTOPLEFT:
     case HTBOTTOMRIGHT:
+    case HTGROWBOX:
         return LoadCursor(0, IDC_SIZENWSE);
     case HTTOPRIGHT:
     case HTBOTTOMLEFT:
@@ -107,8 +108,8 @@ LRESULT setCursor(Window& w, LPARAM lParam) {
         SetCursor(cursor);
         return TRUE;
     }
-    bool sizing =
-        hit >= HTSIZEFIRST && hit <= HTSIZELAST && (w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE);
+    bool sizing = ((hit >= HTSIZEFIRST && hit <= HTSIZELAST) || hit == HTGROWBOX) &&
+                  (w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE);
     SetCursor(sizing ? frameCursor(hit) : LoadCursor(0, IDC_ARROW));
     return TRUE;
 }

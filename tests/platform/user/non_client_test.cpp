@@ -227,6 +227,16 @@ TEST_F(NonClient, MovingByTheCaptionAndSizingByTheFrame) {
     EXPECT_EQ(narrow.right, sized.right);
 }
 
+TEST_F(NonClient, TheCornerBetweenTheScrollBarsSizesTheWindow) {
+    open(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL);
+    int x = kWidth - 10, y = kHeight - 10;
+    host.play("press " + at(x, y) + "\nmove " + at(x + 20, y + 10) + "\nrelease " + at(x + 20, y + 10) +
+              "\n");
+    EXPECT_EQ(windowRect().right - windowRect().left, kWidth + 20);
+    EXPECT_EQ(windowRect().bottom - windowRect().top, kHeight + 10);
+    EXPECT_TRUE(of(WM_VSCROLL).empty() && of(WM_HSCROLL).empty());
+}
+
 TEST_F(NonClient, EscapePutsAMovedWindowBack) {
     open(WS_OVERLAPPEDWINDOW);
     host.play("press " + at(100, 10) + "\nmove " + at(160, 60) + "\nkey Escape\nrelease " + at(160, 60) +
