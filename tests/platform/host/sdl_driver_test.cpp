@@ -193,6 +193,9 @@ TEST_F(SdlDriverTest, OneDropOfSeveralFilesIsOneEventWithEveryFile) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, EventKind::DropFiles);
     EXPECT_EQ(events[0].window, window_);
+    // The drop is on this window whatever the desktop last said of the pointer.
+    EXPECT_TRUE(events[0].x >= 100 && events[0].x < 140 && events[0].y >= 50 && events[0].y < 80)
+        << events[0].x << "," << events[0].y;
     // File names keep the file system's bytes so that they open.
     EXPECT_EQ(events[0].files, (std::vector<std::string>{"/tmp/a b.txt", "/tmp/caf\xC3\xA9.txt"}));
 }
