@@ -4,6 +4,7 @@
 // child and keeps a maximised child's caption in the frame's title. DefMDIChildProc activates a child that
 // is clicked, shown, moved or focused, closes it through the client, gives a maximised child the client's
 // size, and keeps the window menu and the frame up to date as the child changes.
+#include "platform/user/mdi_client_class.h"
 #include "platform/user/mdi_private.h"
 #include "platform/user/user_private.h"
 
@@ -60,6 +61,9 @@ using namespace platform::user;
 using namespace platform::user::mdi;
 
 LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A frame passes its creation messages here before it can create its client, so the client's class
+    // exists by the time the frame asks for it, even where the layer's start-up did not register it.
+    if (!client) registerMdiClientClass();
     ClientState* state = client ? clientState(client) : nullptr;
     if (!state || state->frame != frame) return DefWindowProc(frame, message, wParam, lParam);
     switch (message) {

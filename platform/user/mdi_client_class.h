@@ -1,5 +1,5 @@
 // The system class "MDICLIENT", registered with the layer's other system classes when it starts, before
-// any program window exists.
+// any program window exists; DefFrameProc also registers it while a frame has no client yet.
 #pragma once
 
 namespace platform::user {

@@ -21,6 +21,17 @@ TEST_F(MdiTest, NewChildrenAreListedInTheWindowMenuWithTheActiveOneChecked) {
     EXPECT_EQ(GetMenuItemID(windowMenu, 3), 1001);
 }
 
+TEST_F(MdiTest, AFrameCanCreateItsClientWithoutTheClassRegisteredBeforehand) {
+    DestroyWindow(frame);
+    client = 0;
+    ASSERT_TRUE(UnregisterClass("MDICLIENT", 0));
+    // The frame's creation messages reach DefFrameProc without a client, as a frame's procedure gives them.
+    frame = CreateWindow("MdiTestFrame", "Frame", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, 0, 0, 0, nullptr);
+    CLIENTCREATESTRUCT create{0, kFirstChildId};
+    client = CreateWindow("MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, frame, 1, 0, &create);
+    EXPECT_NE(client, 0);
+}
+
 TEST_F(MdiTest, ActivationTellsTheChildLosingItAndThenTheChildGainingIt) {
     HWND a = newChild("Alpha");
     HWND b = newChild("Beta");
