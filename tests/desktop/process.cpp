@@ -73,9 +73,13 @@ Process::Process(const std::vector<std::string>& command,
 
 Process::~Process() {
     if (input_ >= 0) close(input_);
+    // Asked to end first, so that a display server removes its socket; killed when it does not.
     if (pid_ > 0 && !ended_) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        kill(pid_, SIGTERM);
+        if (!wait(std::chrono::seconds(2))) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
     }
     if (output_ >= 0) close(output_);
 }
