@@ -1,7 +1,8 @@
 // The mouse on a window's own scroll bar: a loop of its own from the press to the release, with the mouse
 // captured. An arrow or a page area sends its code at once and again while it is held (first after a
 // pause, then at a steady rate; a page area stops once the thumb has come under the mouse); the thumb
-// follows the mouse with SB_THUMBTRACK and is let go with SB_THUMBPOSITION; every release sends
+// follows the mouse with SB_THUMBTRACK (back to its place while the mouse is far beside the bar) and is
+// let go with SB_THUMBPOSITION; every release sends
 // SB_ENDSCROLL. The messages carry the position in the low word of lParam and no control in the high word.
 #include "platform/user/non_client.h"
 
@@ -13,6 +14,8 @@ using controls::ScrollPart;
 
 constexpr UINT kFirstRepeatMs = 400;
 constexpr UINT kRepeatMs = 100;
+// How far beside the bar, in bar widths, a dragged thumb may go before it snaps back.
+constexpr int kSnapBackWidths = 3;
 
 UINT codeOf(ScrollPart part) {
     switch (part) {
@@ -86,6 +89,14 @@ private:
     bool alive() const { return findWindow(window_) != nullptr; }
     int along(POINT p) const { return vertical_ ? p.y : p.x; }
 
+    bool farBeside(const controls::ScrollBarGeometry& g, POINT p) const {
+        RECT bar;
+        UnionRect(&bar, &g.lineUp, &g.lineDown);
+        int across = vertical_ ? width(bar) : height(bar);
+        InflateRect(&bar, vertical_ ? kSnapBackWidths * across : 0, vertical_ ? 0 : kSnapBackWidths * across);
+        return vertical_ ? (p.x < bar.left || p.x >= bar.right) : (p.y < bar.top || p.y >= bar.bottom);
+    }
+
     void send(UINT code, int position = 0) {
         SendMessage(window_, vertical_ ? WM_VSCROLL : WM_HSCROLL, code,
                     MAKELPARAM(static_cast<WORD>(position), 0));
@@ -103,6 +114,8 @@ private:
             int trackStart = vertical_ ? g.track.top : g.track.left;
             int position = controls::scrollPositionAt(g, bar.minimum, highestScrollPosition(bar),
                                                       along(p) - grabOffset_ - trackStart);
+            // Taken far to the side of the bar, the thumb goes back to where it was until the mouse returns.
+            if (farBeside(g, p)) position = bar.position;
             if (position == bar.trackPosition) return;
             bar.trackPosition = position;
             redraw();

@@ -331,6 +331,14 @@ TEST_F(ScrollBars, DraggingTheThumb) {
                             Heard{WM_VSCROLL, SB_THUMBPOSITION, 100}, Heard{WM_VSCROLL, SB_ENDSCROLL, 0}));
     // Without the program's SetScrollPos the bar stays where it was.
     EXPECT_EQ(GetScrollPos(frame, SB_VERT), 0);
+
+    // Far beside the bar the thumb goes back; let go there, it stays where it was.
+    heard.heard.clear();
+    host.play("press " + at(kBarX, grab) + "\nmove " + at(kBarX, grab + kRoom / 2) + "\nmove " +
+              at(kBarX - 100, grab + kRoom / 2) + "\nrelease " + at(kBarX - 100, grab + kRoom / 2) + "\n");
+    EXPECT_THAT(of(WM_VSCROLL),
+                ElementsAre(Heard{WM_VSCROLL, SB_THUMBTRACK, 50}, Heard{WM_VSCROLL, SB_THUMBTRACK, 0},
+                            Heard{WM_VSCROLL, SB_THUMBPOSITION, 0}, Heard{WM_VSCROLL, SB_ENDSCROLL, 0}));
 }
 
 TEST_F(ScrollBars, ThirtyTwoBitRangesReportTheDraggedPositionThroughScrollInfo) {
