@@ -3,7 +3,6 @@
 // its quit event).
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "platform/host/sdl/sdl_driver.h"
 
