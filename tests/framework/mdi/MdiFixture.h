@@ -100,6 +100,7 @@ protected:
         frame = new TestFrame(log);
         frame->show(SW_SHOWNORMAL);
         frame->layout->arrange(nullptr); // what the frame's owner does once it has built the frame
+        pump(); // also takes a quit request that an earlier test's end left in the queue
     }
     void TearDown() override {
         delete frame;
