@@ -165,6 +165,19 @@ TEST_F(NonClient, TheFrameAndCaptionOfAnActiveAndAnInactiveWindow) {
     DestroyWindow(other);
 }
 
+TEST_F(NonClient, ADialogFrameTakesTheCaptionColour) {
+    frame = CreateWindowEx(WS_EX_DLGMODALFRAME, "NonClientFrame", "Dialog",
+                           WS_POPUP | WS_CAPTION | WS_SYSMENU, kLeft, kTop, 200, 120, 0, 0, 0, nullptr);
+    ShowWindow(frame, SW_SHOWNORMAL);
+    host.play("");
+    EXPECT_EQ(pixel(0, 60), kBlack);
+    EXPECT_EQ(pixel(1, 60), kNavy);
+    EXPECT_EQ(pixel(2, 60), kNavy);
+    EXPECT_EQ(pixel(3, 60), kBlack);
+    EXPECT_EQ(pixel(1, 1), kNavy) << "no corner notches on a frame that does not size";
+    EXPECT_EQ(pixel(23, 1), kNavy);
+}
+
 TEST_F(NonClient, HitCodesOfTheFrameParts) {
     open(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL);
     struct Case {
