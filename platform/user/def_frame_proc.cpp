@@ -23,6 +23,10 @@ LRESULT frameMenuChar(ClientState& state, HWND frame, WPARAM key, LPARAM lParam)
 }
 
 LRESULT frameCommand(ClientState& state, HWND frame, WPARAM id, LPARAM lParam) {
+    if (state.moreWindowsId && id == state.moreWindowsId) {
+        selectFromMoreWindows(state);
+        return 0;
+    }
     if (HWND child = childWithId(state, id); child && isShownChild(child)) {
         if (IsIconic(child)) ShowWindow(child, SW_RESTORE);
         SendMessage(state.client, WM_MDIACTIVATE, child, 0);

@@ -43,7 +43,7 @@ void startClient(HWND client, const CREATESTRUCT* create) {
 }
 
 // A new child without a position goes to the next place of a cascade; without a size it takes three
-// quarters of the client.
+// quarters of the client, less where that would reach past the client's far edge.
 void placeNewChild(const ClientState& state, MDICREATESTRUCT& create) {
     RECT area;
     GetClientRect(state.client, &area);
@@ -54,11 +54,15 @@ void placeNewChild(const ClientState& state, MDICREATESTRUCT& create) {
         create.x = create.y = offset;
     }
     if (isDefault(create.y)) create.y = 0;
+    auto defaultSize = [](int extent, int at, int minimum) {
+        return std::max(std::min(extent * 3 / 4, extent - at), minimum);
+    };
     if (isDefault(create.cx)) {
-        create.cx = std::max(width(area) * 3 / 4, GetSystemMetrics(SM_CXMINTRACK));
-        create.cy = std::max(height(area) * 3 / 4, GetSystemMetrics(SM_CYMINTRACK));
+        create.cx = defaultSize(width(area), create.x, GetSystemMetrics(SM_CXMINTRACK));
+        create.cy = defaultSize(height(area), create.y, GetSystemMetrics(SM_CYMINTRACK));
     }
-    if (isDefault(create.cy)) create.cy = std::max(height(area) * 3 / 4, GetSystemMetrics(SM_CYMINTRACK));
+    if (isDefault(create.cy))
+        create.cy = defaultSize(height(area), create.y, GetSystemMetrics(SM_CYMINTRACK));
 }
 
 HWND createChild(ClientState& state, const MDICREATESTRUCT* request) {

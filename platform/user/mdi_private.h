@@ -24,6 +24,7 @@ struct ClientState {
     HMENU listedIn = 0; // the window menu that holds the list of children
     std::vector<UINT> listedIds;
     bool listSeparator = false;
+    UINT moreWindowsId = 0;  // the "More Windows..." entry's command while the list has one
     HMENU decoratedBar = 0;  // the frame's menu bar that holds the maximised child's boxes
     HWND decoratedChild = 0; // the child whose system menu and restore box are there
     HMENU decoratedSystemMenu = 0;
@@ -82,9 +83,12 @@ void updateScrollBars(ClientState& state);
 void scrollChildren(ClientState& state, bool vertical, UINT code, int thumb);
 
 // The window menu's list of children (mdi_window_menu.cpp): a separator, then "&1 Caption" ... with the
-// children's ids, the active one checked.
+// children's ids, the active one checked; past nine children the ninth entry is the active child when it
+// is not among the first nine, and "&More Windows..." follows.
 void refreshWindowMenu(ClientState& state);
 void removeWindowMenuList(ClientState& state);
+// The "Select Window" box of "More Windows..." (mdi_more_windows.cpp).
+void selectFromMoreWindows(ClientState& state);
 
 // The maximised active child in the frame (mdi_maximized_child.cpp): its system menu at the left end of
 // the frame's menu bar, its restore box at the right end, and its caption in the frame's title. Brings

@@ -11,6 +11,8 @@ namespace platform::user::mdi {
 
 namespace {
 
+constexpr size_t kListedChildren = 9;
+
 // Ampersands in a caption are shown as they are, not taken as mnemonics.
 std::string entryText(int number, const std::string& caption) {
     std::string text = number <= 9 ? "&" + std::to_string(number) + " " : std::to_string(number) + " ";
@@ -39,6 +41,7 @@ void removeWindowMenuList(ClientState& state) {
     state.listedIn = 0;
     state.listedIds.clear();
     state.listSeparator = false;
+    state.moreWindowsId = 0;
 }
 
 void refreshWindowMenu(ClientState& state) {
@@ -52,12 +55,26 @@ void refreshWindowMenu(ClientState& state) {
         AppendMenu(state.windowMenu, MF_SEPARATOR, 0, nullptr);
         state.listSeparator = true;
     }
+    bool more = shown.size() > kListedChildren;
+    if (more) {
+        // The active child is always among the entries.
+        auto active = std::find(shown.begin(), shown.end(), state.active);
+        if (active != shown.end() && static_cast<size_t>(active - shown.begin()) >= kListedChildren)
+            shown[kListedChildren - 1] = state.active;
+        shown.resize(kListedChildren);
+    }
     int number = 1;
     for (HWND child : shown) {
         Window* w = findWindow(child);
         UINT flags = MF_STRING | (child == state.active ? MF_CHECKED : MF_UNCHECKED);
         AppendMenu(state.windowMenu, flags, w->id, entryText(number++, w->text).c_str());
         state.listedIds.push_back(w->id);
+    }
+    if (more) {
+        // A command that no child has: one past the last child's id.
+        state.moreWindowsId = static_cast<UINT>(state.firstChildId + childrenOf(state).size());
+        AppendMenu(state.windowMenu, MF_STRING, state.moreWindowsId, "&More Windows...");
+        state.listedIds.push_back(state.moreWindowsId);
     }
 }
 

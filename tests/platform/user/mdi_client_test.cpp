@@ -1,6 +1,9 @@
 // The MDI client's children: creation (hidden or shown), activation with WM_MDIACTIVATE to both children,
 // WM_MDINEXT cycling, destruction that hands the activation on, and the window menu's list as children
 // come, go and change their captions.
+#include <cstdlib>
+#include <filesystem>
+
 #include "tests/platform/user/mdi_fixture.h"
 
 namespace platform::testing {
@@ -160,6 +163,35 @@ TEST_F(MdiTest, ChoosingAChildFromTheWindowMenuActivatesIt) {
     SendMessage(frame, WM_COMMAND, 1000, 0);
     EXPECT_EQ(active(), a);
     EXPECT_FALSE(IsIconic(a)) << "a minimised child chosen from the list is restored";
+}
+
+TEST_F(MdiTest, PastNineChildrenMoreWindowsOpensAListOfEveryChild) {
+    std::vector<HWND> children;
+    for (int i = 1; i <= 11; ++i)
+        children.push_back(newChild(("Doc " + std::to_string(i)).c_str()));
+    Strings items = windowMenuItems();
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_EQ(items[2], "&1 Doc 1");
+    EXPECT_EQ(items[9], "&8 Doc 8");
+    EXPECT_EQ(items[10], "&9 Doc 11 (checked)") << "the active child is always listed";
+    EXPECT_EQ(items[11], "&More Windows...");
+    UINT more = GetMenuItemID(windowMenu, 11);
+    for (HWND child : children)
+        EXPECT_NE(static_cast<UINT>(GetDlgCtrlID(child)), more);
+
+    // The box opens on the active child; Home and Enter choose the first.
+    const char* shots = std::getenv("TESSARAL_SHOTS");
+    host.feed(
+        (shots ? "shot " + (std::filesystem::path(shots) / "mdi_more_windows.png").string() + "\n" : "") +
+        "key Home\nkey Return\n");
+    SendMessage(frame, WM_COMMAND, more, 0);
+    EXPECT_EQ(active(), children[0]);
+    EXPECT_EQ(FindWindow("MdiSelectWindow", nullptr), 0) << "the box is gone";
+    EXPECT_TRUE(IsWindowEnabled(frame));
+
+    host.feed("key Down\nkey Escape\n");
+    SendMessage(frame, WM_COMMAND, more, 0);
+    EXPECT_EQ(active(), children[0]) << "Escape leaves the activation as it was";
 }
 
 TEST_F(MdiTest, ANewWindowMenuTakesTheList) {
