@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "search/PieceScan.h"
 #include "search/Regexp.h"
 #include "search/RegexpHints.h"
 #include "search/SearchFlags.h"
@@ -12,6 +13,10 @@
 #endif
 
 namespace {
+
+// The bytes scanned on the calling thread before the rest goes in pieces to several.
+constexpr ptrdiff_t nearBytes = ptrdiff_t{1} << 20;
+constexpr ptrdiff_t pieceBytes = ptrdiff_t{4} << 20;
 
 // Match Case off folds the letters a-z only.
 char folded(char c) {
@@ -143,37 +148,60 @@ private:
 } // namespace
 #endif
 
-const char* LinePattern::nextCandidate(const char* from, const char* end) const {
-    const char* p = from;
+const char* LinePattern::scanForward(const char* low, const char* high, const char* limit) const {
+    const char* p = low;
 #if defined(__SSE2__)
     CandidateMask mask(literal, literalLength, foldCase);
-    for (; end - p >= mask.reach(); p += 16)
+    for (; high - p >= 16 && limit - p >= mask.reach(); p += 16)
         for (int bits = mask.at(p); bits; bits &= bits - 1) {
             const char* at = p + __builtin_ctz(static_cast<unsigned>(bits));
-            if (isCandidate(at, end)) return at;
+            if (isCandidate(at, limit)) return at;
         }
 #endif
-    for (; p < end; ++p)
-        if (isCandidate(p, end)) return p;
+    for (; p < high; ++p)
+        if (isCandidate(p, limit)) return p;
     return nullptr;
 }
 
-const char* LinePattern::previousCandidate(const char* begin, const char* to) const {
-    const char* p = to;
+const char* LinePattern::scanBackward(const char* low, const char* high, const char* limit) const {
+    const char* p = high;
 #if defined(__SSE2__)
     CandidateMask mask(literal, literalLength, foldCase);
-    // The positions too near the end for a whole block go one by one.
-    const char* blocksEnd = std::max(begin, to - mask.reach() + 16);
+    // The positions too near the limit for a whole block go one by one.
+    const char* blocksEnd = std::max(low, std::min(high, limit - mask.reach() + 16));
     while (p > blocksEnd)
-        if (isCandidate(--p, to)) return p;
-    for (; p - begin >= 16; p -= 16)
-        for (int bits = mask.at(p - 16); bits;
-             bits &= ~(1 << (31 - __builtin_clz(static_cast<unsigned>(bits))))) {
-            const char* at = p - 16 + (31 - __builtin_clz(static_cast<unsigned>(bits)));
-            if (isCandidate(at, to)) return at;
+        if (isCandidate(--p, limit)) return p;
+    for (; p - low >= 16; p -= 16)
+        for (int bits = mask.at(p - 16); bits;) {
+            int highest = 31 - __builtin_clz(static_cast<unsigned>(bits));
+            const char* at = p - 16 + highest;
+            if (isCandidate(at, limit)) return at;
+            bits &= ~(1 << highest);
         }
 #endif
-    while (p > begin)
-        if (isCandidate(--p, to)) return p;
+    while (p > low)
+        if (isCandidate(--p, limit)) return p;
     return nullptr;
+}
+
+// The bytes near the start are scanned at once, so that a near hit costs no threads; a long rest goes in
+// pieces on several threads.
+const char* LinePattern::nextCandidate(const char* from, const char* end) const {
+    const char* nearEnd = end - from > nearBytes ? from + nearBytes : end;
+    if (const char* found = scanForward(from, nearEnd, end)) return found;
+    uint64_t pieces = static_cast<uint64_t>(end - nearEnd + pieceBytes - 1) / pieceBytes;
+    return firstInPieces(pieces, [&](uint64_t piece) {
+        const char* low = nearEnd + piece * pieceBytes;
+        return scanForward(low, end - low > pieceBytes ? low + pieceBytes : end, end);
+    });
+}
+
+const char* LinePattern::previousCandidate(const char* begin, const char* to) const {
+    const char* nearStart = to - begin > nearBytes ? to - nearBytes : begin;
+    if (const char* found = scanBackward(nearStart, to, to)) return found;
+    uint64_t pieces = static_cast<uint64_t>(nearStart - begin + pieceBytes - 1) / pieceBytes;
+    return firstInPieces(pieces, [&](uint64_t piece) {
+        const char* high = nearStart - piece * pieceBytes;
+        return scanBackward(high - begin > pieceBytes ? high - pieceBytes : begin, high, to);
+    });
 }

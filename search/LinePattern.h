@@ -30,6 +30,9 @@ public:
 private:
     void chooseLiteral(const char* text);
     bool isCandidate(const char* p, const char* end) const;
+    // The first (last) candidate at a position in [low, high); nothing is read at or behind limit.
+    const char* scanForward(const char* low, const char* high, const char* limit) const;
+    const char* scanBackward(const char* low, const char* high, const char* limit) const;
     bool literalAt(const char* p) const;
 
     const char* pattern;

@@ -32,10 +32,10 @@ inline std::string numberedLines(int n) {
 
 class PaneFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { application = new Application(0, 0, "", SW_SHOWNORMAL); }
-    static void TearDownTestSuite() {
-        delete application;
-        application = nullptr;
+    // The pane's window class is registered once per run, and the application's end unregisters it: one
+    // application serves every suite of the run.
+    static void SetUpTestSuite() {
+        if (!application) application = new Application(0, 0, "", SW_SHOWNORMAL);
     }
     void SetUp() override {
         frame = new MenuWindow(new LayoutBox(0, 0, 900, 700), WS_OVERLAPPEDWINDOW, "Frame", 0);
