@@ -2,6 +2,8 @@
 // uses, and the class words and longs.
 #include <cstring>
 
+#include "platform/controls/standard_classes.h"
+#include "platform/user/mdi_client_class.h"
 #include "platform/user/user_private.h"
 
 namespace platform::user {
@@ -55,9 +57,20 @@ WindowClass* classOfWindow(HWND window) {
     return w ? w->windowClass : nullptr;
 }
 
+// The classes the layer itself offers ("button", "edit" ..., "MDICLIENT") are there before the program
+// looks for any class. Registering them looks classes up in turn, which the flag lets through.
+void ensureSystemClasses() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    controls::registerStandardClasses();
+    registerMdiClientClass();
+}
+
 } // namespace
 
 WindowClass* findClass(LPCSTR name, HINSTANCE instance) {
+    ensureSystemClasses();
     if (!name) return nullptr;
     WindowClass* fallback = nullptr;
     for (const auto& c : classes()) {

@@ -140,7 +140,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     if (!handle) return 0;
     Window* created = findWindow(handle);
     ++windowClass->windows;
-    linkToParent(parentRef, *created, HWND_TOP);
+    // Child windows join their siblings at the bottom, so that walking the children from GW_CHILD goes in
+    // the order they were made: the order of a dialog's items, its tab order.
+    linkToParent(parentRef, *created, child ? HWND_BOTTOM : HWND_TOP);
 
     CREATESTRUCT create{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
                         windowName, className, exStyle};
