@@ -1,9 +1,6 @@
 // Arranging MDI children: cascading, tiling in both directions, icons along the bottom of the client,
 // and maximised children that fill the client, join the frame's title and put their boxes into the
 // frame's menu bar.
-#include <cstdlib>
-#include <filesystem>
-
 #include "tests/platform/user/mdi_fixture.h"
 
 namespace platform::testing {
@@ -214,12 +211,7 @@ TEST_F(MdiArrangeTest, PictureOfAFrameWithAMaximisedChild) {
     std::vector<HWND> children = threeChildren();
     SendMessage(client, WM_MDIMAXIMIZE, children[1], 0);
     pump();
-    if (const char* folder = std::getenv("TESSARAL_SHOTS")) {
-        std::string error;
-        EXPECT_TRUE(host.driver().writeScreenshot(
-            (std::filesystem::path(folder) / "mdi_maximized_child.png").string(), error))
-            << error;
-    }
+    writeShot("mdi_maximized_child.png");
     // The child's background reaches the client's far corner: it fills the client.
     RECT space = screenClient(client);
     EXPECT_EQ(host.pixel(space.right - 2, space.bottom - 2),
@@ -234,12 +226,7 @@ TEST_F(MdiArrangeTest, PictureOfCascadedChildrenAndIcons) {
     SendMessage(client, WM_MDIACTIVATE, children[2], 0);
     SendMessage(client, WM_MDICASCADE, 0, 0);
     pump();
-    if (const char* folder = std::getenv("TESSARAL_SHOTS")) {
-        std::string error;
-        EXPECT_TRUE(host.driver().writeScreenshot(
-            (std::filesystem::path(folder) / "mdi_cascaded_children.png").string(), error))
-            << error;
-    }
+    writeShot("mdi_cascaded_children.png");
     // The active child's caption is drawn active, the one behind it inactive.
     auto captionPixel = [&](HWND child) {
         RECT r;

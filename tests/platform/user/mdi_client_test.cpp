@@ -1,9 +1,6 @@
 // The MDI client's children: creation (hidden or shown), activation with WM_MDIACTIVATE to both children,
 // WM_MDINEXT cycling, destruction that hands the activation on, and the window menu's list as children
 // come, go and change their captions.
-#include <cstdlib>
-#include <filesystem>
-
 #include "tests/platform/user/mdi_fixture.h"
 
 namespace platform::testing {

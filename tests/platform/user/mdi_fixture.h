@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,15 @@ protected:
         GetWindowRect(child, &r);
         MapWindowPoints(0, client, reinterpret_cast<POINT*>(&r), 2);
         return r;
+    }
+
+    // Writes the screen as NAME into the folder that TESSARAL_SHOTS names, to be looked at by eye.
+    void writeShot(const std::string& name) {
+        const char* folder = std::getenv("TESSARAL_SHOTS");
+        if (!folder) return;
+        std::string error;
+        EXPECT_TRUE(host.driver().writeScreenshot((std::filesystem::path(folder) / name).string(), error))
+            << error;
     }
 
     std::vector<MdiSeen> seenOf(UINT message) const {

@@ -1,8 +1,5 @@
 // The MDI client's scroll bars: they appear when a child reaches past the client's edges, scrolling
 // moves the children, and they go again when everything fits or a child is maximised.
-#include <cstdlib>
-#include <filesystem>
-
 #include "tests/platform/user/mdi_fixture.h"
 
 namespace platform::testing {
@@ -60,12 +57,7 @@ TEST_F(MdiTest, AMaximisedChildLeavesNothingToScroll) {
     EXPECT_TRUE(hasBar(client, WS_HSCROLL));
     EXPECT_TRUE(hasBar(client, WS_VSCROLL));
     pump();
-    if (const char* folder = std::getenv("TESSARAL_SHOTS")) {
-        std::string error;
-        EXPECT_TRUE(host.driver().writeScreenshot(
-            (std::filesystem::path(folder) / "mdi_client_scroll_bars.png").string(), error))
-            << error;
-    }
+    writeShot("mdi_client_scroll_bars.png");
     SendMessage(client, WM_MDIMAXIMIZE, a, 0);
     EXPECT_FALSE(hasBar(client, WS_HSCROLL));
     EXPECT_FALSE(hasBar(client, WS_VSCROLL));
