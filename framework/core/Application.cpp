@@ -17,6 +17,7 @@ HWND mdiClientWindow = 0;
 HBRUSH sharedControlBrush = 0;
 void (*timerTick)(TimerRegistry* registry) = nullptr;
 void (*releaseControlClasses)() = nullptr;
+void (*releaseTimers)(TimerRegistry* registry) = nullptr;
 ScreenMetrics screenMetrics{};
 
 Application::Application(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,
@@ -50,6 +51,7 @@ Application::~Application() {
         sharedControlBrush = 0;
     }
     if (releaseControlClasses) releaseControlClasses();
+    if (timers && releaseTimers) releaseTimers(timers);
     if (accelerators) FreeResource(accelerators);
     delete winMap;
 }

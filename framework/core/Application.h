@@ -59,6 +59,9 @@ extern void (*releaseControlClasses)();
 // Runs the due entries of the application's timer registry; installed by the registry when it is made, and
 // called by every framework window procedure on WM_TIMER while the application has a registry.
 extern void (*timerTick)(TimerRegistry* registry);
+// Deletes the application's timer registry; installed with timerTick, and called by the application's
+// destructor.
+extern void (*releaseTimers)(TimerRegistry* registry);
 
 // The screen's device capabilities, read once by the application's constructor.
 struct ScreenMetrics {

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/core/Application.h"
+#include "framework/core/LayoutBox.h"
+#include "framework/core/MenuWindow.h"
+#include "framework/visual/TimerRegistry.h"
+#include "platform/api/user.h"
+#include "tests/platform/host/headless_host.h"
+
+namespace {
+
+class FrameworkTimers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application = new Application(0, 0, "", SW_SHOWNORMAL);
+        frame = new MenuWindow(new LayoutBox(0, 0, 300, 200), WS_OVERLAPPEDWINDOW, "Main", 0);
+        frame->create();
+    }
+    void TearDown() override {
+        delete frame;
+        delete application;
+        application = nullptr;
+    }
+
+    platform::testing::HeadlessHost host;
+    MenuWindow* frame = nullptr;
+};
+
+struct Firings {
+    std::vector<DWORD> times;
+    static void record(void* owner) { static_cast<Firings*>(owner)->times.push_back(GetCurrentTime()); }
+};
+
+TEST_F(FrameworkTimers, AHalfSecondEntryFiresOnTheFifthOrSixthTickAndNeverTwiceWithinItsInterval) {
+    Firings firings;
+    TimerEntry entry;
+    host.play("wait 30");
+    DWORD registered = GetCurrentTime();
+    registerTimer(&entry, &firings, &Firings::record, 500);
+    host.play("wait 5000");
+    ASSERT_GE(firings.times.size(), 8u);
+    DWORD previous = registered;
+    for (DWORD time : firings.times) {
+        EXPECT_GE(time - previous, 500u) << "fired at " << time;
+        EXPECT_LE(time - previous, 600u) << "fired at " << time;
+        previous = time;
+    }
+    unregisterTimer(&entry);
+    size_t fired = firings.times.size();
+    host.play("wait 1000");
+    EXPECT_EQ(firings.times.size(), fired) << "an unregistered entry stays quiet";
+}
+
+// An entry whose callback unregisters and deletes itself; the entries of the same tick still run.
+struct SelfRemoving {
+    TimerEntry* entry = nullptr;
+    int calls = 0;
+    static void fire(void* owner) {
+        auto* self = static_cast<SelfRemoving*>(owner);
+        ++self->calls;
+        unregisterTimer(self->entry);
+        delete self->entry;
+        self->entry = nullptr;
+    }
+};
+
+TEST_F(FrameworkTimers, ACallbackThatDeletesItsOwnEntryLeavesTheOthersOfTheTick) {
+    Firings before, after;
+    TimerEntry first, last;
+    SelfRemoving middle;
+    middle.entry = new TimerEntry;
+    registerTimer(&first, &before, &Firings::record, 500);
+    registerTimer(middle.entry, &middle, &SelfRemoving::fire, 500);
+    registerTimer(&last, &after, &Firings::record, 500);
+    host.play("wait 1250");
+    EXPECT_EQ(middle.calls, 1);
+    EXPECT_EQ(middle.entry, nullptr);
+    EXPECT_EQ(before.times.size(), 2u);
+    EXPECT_EQ(after.times.size(), 2u);
+    EXPECT_EQ(before.times, after.times) << "both neighbours ran on the same ticks";
+    unregisterTimer(&first);
+    unregisterTimer(&last);
+}
+
+TEST_F(FrameworkTimers, OneShotEntriesFireOnceAndUnknownEntriesAreIgnored) {
+    Firings firings;
+    TimerEntry once, stranger;
+    registerTimer(&once, &firings, &Firings::record, 300);
+    application->timers->remove(&once);
+    once.repeating = 0;
+    application->timers->add(&once);
+    unregisterTimer(&stranger);
+    host.play("wait 1500");
+    EXPECT_EQ(firings.times.size(), 1u);
+}
+
+} // namespace
