@@ -46,8 +46,9 @@ LRESULT frameProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
     int16_t result = 0;
     switch (message) {
     case WM_DESTROY:
-        takeBackChildMenu();
+        // The quit request first: with it waiting, looking into the queue does not wait on the host.
         PostQuitMessage(0);
+        takeBackChildMenu();
         return 0;
     case WM_MOVE:
         return sharedProcedureStep(frame, event).result;

@@ -22,10 +22,12 @@ std::vector<ListedChild> childrenIn(const std::string& dump) {
     std::vector<ListedChild> children;
     std::istringstream lines(dump);
     std::string line;
-    const std::string prefix = "    child MDIchildCL ";
+    const std::string prefix = "    child MDIchildCL";
     while (std::getline(lines, line)) {
         if (line.rfind(prefix, 0) != 0) continue;
-        std::istringstream fields(line.substr(prefix.size()));
+        // The class name ends in the object's address as a signed number, whose digits the dump leaves
+        // out; a minus sign may stay.
+        std::istringstream fields(line.substr(line.find(' ', prefix.size())));
         ListedChild c;
         fields >> c.id >> c.title >> c.left >> c.top >> c.right >> c.bottom;
         std::getline(fields, c.state);
