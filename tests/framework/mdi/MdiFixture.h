@@ -15,7 +15,6 @@
 #include "framework/mdi/MDIchild.h"
 #include "framework/mdi/MDIframe.h"
 #include "platform/api/user.h"
-#include "platform/user/mdi_client_class.h"
 #include "tests/platform/host/headless_host.h"
 
 namespace mdi_testing {
@@ -94,8 +93,6 @@ public:
 class MdiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // FIXME: the layer does not register "MDICLIENT" when it starts yet, so the tests do.
-        platform::user::registerMdiClientClass();
         application = new Application(0, 0, "", SW_SHOWNORMAL);
         frame = new TestFrame(log);
         frame->show(SW_SHOWNORMAL);
