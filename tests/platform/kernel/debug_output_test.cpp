@@ -6,9 +6,9 @@
 
 TEST(Formatting, WritesTheFormattedTextAndItsLength) {
     char buffer[64];
-    EXPECT_EQ(wsprintf(buffer, "Line %d/%d Col %d", 12, 340, 5), 20);
+    EXPECT_EQ(wsprintf(buffer, "Line %d/%d Col %d", 12, 340, 5), 17);
     EXPECT_STREQ(buffer, "Line 12/340 Col 5");
-    EXPECT_EQ(wsprintf(buffer, "%s is %lx", "map", 0xBEEFL), 10);
+    EXPECT_EQ(wsprintf(buffer, "%s is %lx", "map", 0xBEEFL), 11);
     EXPECT_STREQ(buffer, "map is beef");
 }
 
