@@ -2,8 +2,9 @@
 // own procedures pass on. DefFrameProc sizes the client with the frame, activates the child chosen from
 // the window menu, hands a maximised child's system commands to it, passes the focus on to the active
 // child and keeps a maximised child's caption in the frame's title. DefMDIChildProc activates a child that
-// is clicked, shown, moved or focused, closes it through the client, gives a maximised child the client's
-// size, and keeps the window menu and the frame up to date as the child changes.
+// is clicked, shown, moved or focused, hands the activation on when it is minimised, closes it through the
+// client, keeps a maximised child filling the client, and keeps the window menu, the scroll bars and the
+// frame up to date as the child changes.
 #include "platform/user/mdi_client_class.h"
 #include "platform/user/mdi_private.h"
 #include "platform/user/user_private.h"
@@ -133,6 +134,7 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SIZE: {
         LRESULT result = DefWindowProc(child, message, wParam, lParam);
         if ((state = clientState(client))) {
+            if (wParam == SIZE_MINIMIZED) activateAfterMinimizing(*state, child);
             syncMaximizedChild(*state);
             updateScrollBars(*state);
         }

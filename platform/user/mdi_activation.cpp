@@ -74,6 +74,15 @@ HWND nextChild(const ClientState& state, HWND from, bool previous) {
     return ++at == list.end() ? list.front() : *at;
 }
 
+void activateAfterMinimizing(ClientState& state, HWND child) {
+    if (state.active != child) return;
+    for (HWND open : activatable(state))
+        if (open != child && !IsIconic(open)) {
+            activateChild(state, open);
+            return;
+        }
+}
+
 void activateNext(ClientState& state, HWND from, bool previous) {
     HWND target = nextChild(state, from, previous);
     if (!target) return;

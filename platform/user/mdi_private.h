@@ -59,6 +59,8 @@ void renumberChildren(ClientState& state);
 void activateChild(ClientState& state, HWND child);
 // The child after (or before) `from` in the stacking order that can be activated, 0 when none.
 HWND nextChild(const ClientState& state, HWND from, bool previous);
+// A minimised active child hands the activation to the top-most open child, when there is one.
+void activateAfterMinimizing(ClientState& state, HWND child);
 // WM_MDINEXT: activates the next child and puts `from` at the bottom, so that repeating it cycles through
 // every child; the previous child is the bottom one.
 void activateNext(ClientState& state, HWND from, bool previous);

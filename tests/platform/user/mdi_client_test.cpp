@@ -156,7 +156,7 @@ TEST_F(MdiTest, ChoosingAChildFromTheWindowMenuActivatesIt) {
     EXPECT_EQ(active(), a);
 
     ShowWindow(a, SW_MINIMIZE);
-    SendMessage(client, WM_MDINEXT, 0, 0);
+    EXPECT_NE(active(), a) << "a minimised child hands the activation to an open one";
     SendMessage(frame, WM_COMMAND, 1000, 0);
     EXPECT_EQ(active(), a);
     EXPECT_FALSE(IsIconic(a)) << "a minimised child chosen from the list is restored";
