@@ -55,6 +55,13 @@ TEST_F(MdiTest, ActivationTellsTheChildLosingItAndThenTheChildGainingIt) {
     EXPECT_TRUE(seenOf(WM_MDIACTIVATE).empty()) << "activating the active child again changes nothing";
 }
 
+TEST_F(MdiTest, TheFocusGivenToTheFrameReachesTheActiveChild) {
+    newChild("Alpha");
+    HWND b = newChild("Beta");
+    SetFocus(frame);
+    EXPECT_EQ(GetFocus(), b);
+}
+
 TEST_F(MdiTest, ClickingAnInactiveChildActivatesIt) {
     HWND a = newChild("Alpha", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150);
     newChild("Beta", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 0, 200, 150);
