@@ -2,31 +2,12 @@
 
 #include <vector>
 
-#include "framework/core/Application.h"
-#include "framework/core/LayoutBox.h"
-#include "framework/core/MenuWindow.h"
 #include "framework/visual/TimerRegistry.h"
-#include "platform/api/user.h"
-#include "tests/platform/host/headless_host.h"
+#include "tests/framework/visual/VisualFixture.h"
 
 namespace {
 
-class FrameworkTimers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        application = new Application(0, 0, "", SW_SHOWNORMAL);
-        frame = new MenuWindow(new LayoutBox(0, 0, 300, 200), WS_OVERLAPPEDWINDOW, "Main", 0);
-        frame->create();
-    }
-    void TearDown() override {
-        delete frame;
-        delete application;
-        application = nullptr;
-    }
-
-    platform::testing::HeadlessHost host;
-    MenuWindow* frame = nullptr;
-};
+using FrameworkTimers = visual_testing::VisualTest;
 
 struct Firings {
     std::vector<DWORD> times;

@@ -1,0 +1,45 @@
+// What the visual tests share: one application for the whole run (window classes are registered once per
+// run), and per test a headless screen with a visible top-level window of 400 x 300 at the screen's corner
+// that becomes the main window, whose timer registry is dropped at the test's end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "framework/core/Application.h"
+#include "framework/core/LayoutBox.h"
+#include "framework/core/MenuWindow.h"
+#include "platform/api/user.h"
+#include "tests/platform/host/headless_host.h"
+
+namespace visual_testing {
+
+class VisualTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!application) application = new Application(0, 0, "", SW_SHOWNORMAL);
+    }
+    void SetUp() override {
+        frame = new MenuWindow(new LayoutBox(0, 0, 400, 300), WS_OVERLAPPEDWINDOW, "Main", 0);
+        frame->create();
+        frame->show(SW_SHOW);
+        application->mainWindow = frame;
+    }
+    void TearDown() override {
+        if (application->timers && releaseTimers) releaseTimers(application->timers);
+        application->timers = nullptr;
+        delete frame;
+        application->mainWindow = nullptr;
+    }
+
+    // The screen pixel at a point of a window's client area.
+    COLORREF clientPixel(HWND window, int x, int y) const {
+        POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        ClientToScreen(window, &p);
+        return platform::host::colorFromPixel(host.pixel(p.x, p.y));
+    }
+
+    platform::testing::HeadlessHost host;
+    MenuWindow* frame = nullptr;
+};
+
+} // namespace visual_testing
