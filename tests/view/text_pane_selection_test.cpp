@@ -1,4 +1,5 @@
 #include "tests/view/PaneFixture.h"
+#include "view/Clipboard.h"
 
 namespace {
 
@@ -58,6 +59,20 @@ TEST_F(TextPaneSelection, CopyReachesTheClipboardWholeUpToTheFirstNul) {
     pane->selEndRow = 3;
     pane->copySelection();
     EXPECT_EQ(clipboardText(), "ab");
+}
+
+TEST_F(TextPaneSelection, ACopyWhileTheClipboardIsOpenElsewherePutsNothingThere) {
+    open(numberedLines(3), 20, 5);
+    pane->selEndRow = 1;
+    pane->copySelection();
+    EXPECT_TRUE(pane->clipboard->hasText());
+    EXPECT_FALSE(pane->clipboard->hasBitmap());
+    ASSERT_TRUE(OpenClipboard(pane->handle));
+    pane->selEndRow = 2;
+    pane->copySelection();
+    EXPECT_EQ(pane->clipboard->opened, 0);
+    CloseClipboard();
+    EXPECT_EQ(clipboardText(), "line 1\n");
 }
 
 TEST_F(TextPaneSelection, AnyKeyHidesTheSelection) {
