@@ -51,9 +51,16 @@ Region visibleRegion(const Window& w, bool wholeWindow, bool clipChildren) {
             if (const Window* s = findWindow(sibling)) subtractWindow(region, *s);
         }
     }
-    if (clipChildren && !(w.style & WS_MINIMIZE))
+    if (clipChildren && !(w.style & WS_MINIMIZE)) {
+        // Children show only inside this window's client area: a child reaching past it must not take the
+        // frame, the scroll bars or the menu bar away from the window's own drawing.
+        Region children;
         for (HWND child : w.children)
-            if (const Window* c = findWindow(child)) subtractWindow(region, *c);
+            if (const Window* c = findWindow(child); c && (c->style & WS_VISIBLE))
+                children.unite(Region(surfaceWindowRect(*c)));
+        children.intersect(surfaceClientRect(w));
+        region.subtract(children);
+    }
     return region;
 }
 
