@@ -94,6 +94,16 @@ TEST_F(TextPaneNavigation, ScrollBarLinesAndPages) {
     EXPECT_EQ(pane->firstColumn, 0);
 }
 
+TEST_F(TextPaneNavigation, APaneWithOnlyAHorizontalBarIgnoresVerticalActions) {
+    open(numberedLines(30), 20, 5, false, true);
+    EXPECT_EQ(pane->verticalScroll, nullptr);
+    SendMessage(pane->handle, WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessage(pane->handle, WM_VSCROLL, SB_THUMBPOSITION, MAKELPARAM(20, 0));
+    EXPECT_EQ(shownRow(0), "line 1");
+    SendMessage(pane->handle, WM_HSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(shownRow(0), "ine 1");
+}
+
 // A file of more lines than a bar's 16 bits hold: the bar stands for the lines proportionally.
 TEST_F(TextPaneNavigation, ABarOverMillionsOfLinesLandsOnTheRightLines) {
     constexpr int32_t lines = 1'000'000;

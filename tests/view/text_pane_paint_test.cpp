@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/api/look.h"
 #include "tests/view/PaneFixture.h"
 
@@ -46,6 +48,24 @@ TEST_F(TextPanePaint, ARowLessThanOneCellHighDrawsNothing) {
     pane->layout(160, cell.cy - 1);
     EXPECT_EQ(pane->rows, 0);
     EXPECT_EQ(pane->columns, 20);
+}
+
+TEST_F(TextPanePaint, TheGridFollowsTheWidthOfWInTheCurrentFont) {
+    open(numberedLines(3), 40, 10);
+    RECT client;
+    GetClientRect(pane->handle, &client);
+    LOGFONT large{};
+    large.lfHeight = -2 * cell.cy;
+    std::strcpy(large.lfFaceName, "Courier New");
+    Font* bigger = new Font(FontRecord{large, 0}, pane->dc);
+    delete pane->dc->replaceFont(bigger);
+    pane->dc->begin();
+    SIZE bigCell = pane->dc->textExtent("W", 1);
+    pane->dc->end();
+    ASSERT_GT(bigCell.cy, cell.cy);
+    pane->layout(client.right, client.bottom);
+    EXPECT_EQ(pane->rows, client.bottom / bigCell.cy);
+    EXPECT_EQ(pane->columns, client.right / bigCell.cx);
 }
 
 TEST_F(TextPanePaint, SelectedRowsUseTheHighlightColoursAcrossThePadding) {
