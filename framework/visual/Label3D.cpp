@@ -87,7 +87,12 @@ String Label3D::shownText() {
 SIZE Label3D::measure() {
     DisplayContext* dc = displayContext();
     String shown = shownText();
-    SIZE extent = dc && shown.length() ? dc->textExtent(shown.text(), shown.length()) : SIZE{0, 0};
+    SIZE extent{0, 0};
+    if (dc && shown.length()) {
+        dc->begin();
+        extent = dc->textExtent(shown.text(), shown.length());
+        dc->end();
+    }
     int16_t room = hasWideRelief(style & reliefMask) ? 2 : 1;
     return SIZE{static_cast<int16_t>(extent.cx + room), static_cast<int16_t>(extent.cy + room)};
 }

@@ -31,6 +31,9 @@ protected:
         application->mainWindow = nullptr;
     }
 
+    // Runs the message loop until what is due (painting, presenting) is done.
+    void settle() { host.play("wait 10"); }
+
     // The screen pixel at a point of a window's client area.
     COLORREF clientPixel(HWND window, int x, int y) const {
         POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
