@@ -1,0 +1,144 @@
+#include "framework/dialogs/CtrlWindow.h"
+
+#include "framework/core/Application.h"
+#include "framework/core/LayoutBox.h"
+#include "framework/core/ScrollState.h"
+#include "framework/core/WinMap.h"
+#include "framework/core/WindowProcedures.h"
+
+CtrlWindow::CtrlWindow(Window* parent, LayoutBox* layout, DWORD controlStyle, const char* text,
+                       uint16_t controlId)
+    : ChildWindow(parent, layout, controlStyle ? controlStyle : WS_TABSTOP) {
+    title = text ? text : "";
+    id = controlId;
+    className = "CtrlWindowCL";
+    background = noBackground;
+}
+
+CtrlWindow::CtrlWindow(Window* dialog, uint16_t controlId) : ChildWindow(nullptr, nullptr, 0) {
+    className = "CtrlWindowCL";
+    background = noBackground;
+    attachTo(dialog, controlId);
+}
+
+void CtrlWindow::attachTo(Window* dialog, uint16_t controlId) {
+    if (!dialog) return;
+    auto* old = dynamic_cast<CtrlWindow*>(dialog->findChild(controlId));
+    if (!old || old->kind == visualNew || old->kind == visualAttached) return;
+    void** entry = dialog->childEntry(controlId);
+    *entry = this;
+    parent = dialog;
+    old->parent = nullptr;
+
+    messageBindings = old->messageBindings;
+    commandBindings = old->commandBindings;
+    old->messageBindings = old->commandBindings = nullptr;
+    layout = old->layout;
+    old->layout = nullptr;
+    if (layout) layout->attachWindow(this);
+    id = old->id;
+    handle = old->handle;
+    old->handle = 0;
+    style = old->style;
+    className = old->className;
+    title = old->title;
+    cursor.handle = old->cursor.handle;
+    cursor.owned = old->cursor.owned;
+    old->cursor.owned = 0;
+    background = old->background;
+    textColour = old->textColour;
+    verticalScroll = old->verticalScroll;
+    horizontalScroll = old->horizontalScroll;
+    old->verticalScroll = old->horizontalScroll = nullptr;
+    if (verticalScroll) verticalScroll->owner = this;
+    flags = old->flags;
+    kind = old->kind;
+    previousProc = old->previousProc;
+    boundVariable = old->boundVariable;
+    bindingMode = old->bindingMode;
+    acceptEmpty = old->acceptEmpty;
+    if (handle && application && application->winMap) application->winMap->insert(handle, this);
+    delete old;
+}
+
+CtrlWindow::~CtrlWindow() {
+    // The control's own procedure takes the messages of its destruction: this object is going.
+    if (handle && previousProc && !(flags & systemWindowDestroyed) && IsWindow(handle))
+        SetWindowLong(handle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
+}
+
+void CtrlWindow::create() {
+    style &= ~WS_CLIPSIBLINGS;
+    POINT at = layout ? layout->position : POINT{0, 0};
+    SIZE size = layout ? layout->size : SIZE{0, 0};
+    handle = CreateWindow(className.text(), title.text(), style, at.x, at.y, size.cx, size.cy,
+                          parent ? parent->handle : 0, static_cast<HMENU>(id), Application::instanceHandle(),
+                          nullptr);
+    if (handle) subclass();
+}
+
+void CtrlWindow::subclass() {
+    if (application && application->winMap) application->winMap->insert(handle, this);
+    previousProc = reinterpret_cast<WNDPROC>(GetWindowLong(handle, GWL_WNDPROC));
+    SetWindowLong(handle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&controlWindowProc));
+}
+
+LRESULT CtrlWindow::callPrevious(const Event& event) const {
+    if (!previousProc) return DefWindowProc(event.window, event.message, event.wParam, event.lParam);
+    return CallWindowProc(previousProc, event.window, event.message, event.wParam, event.lParam);
+}
+
+LRESULT CtrlWindow::defaultProc(const Event* event) {
+    return event ? callPrevious(*event) : 0;
+}
+
+String CtrlWindow::text() const {
+    String result;
+    if (!handle) return result;
+    auto length = static_cast<uint16_t>(SendMessage(handle, WM_GETTEXTLENGTH, 0, 0));
+    result.reserve(static_cast<uint16_t>(length + 1));
+    GetWindowText(handle, result.buffer(), result.capacity());
+    return result;
+}
+
+void CtrlWindow::setText(const String& text) {
+    title = text;
+    if (handle) SetWindowText(handle, text.text());
+}
+
+void CtrlWindow::unbind(uint16_t code) {
+    if (!parent) return;
+    const Event probe{MAKELPARAM(handle, code), id, WM_COMMAND, parent->handle};
+    while (removeFirstMatchingBinding(parent->commandBindings, probe)) {
+    }
+}
+
+LRESULT controlWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = dynamic_cast<CtrlWindow*>(windowObject(handle));
+    if (!control) return DefWindowProc(handle, message, wParam, lParam);
+    const Event event{lParam, wParam, message, handle};
+    int16_t result = 0;
+    switch (message) {
+    case WM_NCDESTROY: {
+        WNDPROC previous = control->previousProc;
+        systemWindowDestroyed(*control); // the object may be gone now
+        return previous ? CallWindowProc(previous, handle, message, wParam, lParam)
+                        : DefWindowProc(handle, message, wParam, lParam);
+    }
+    case WM_CHAR:
+        result = static_cast<int16_t>(control->dispatchBound(event));
+        if (!result) result = control->onChar(event);
+        break;
+    case WM_COMMAND:
+        result = static_cast<int16_t>(control->dispatchCommand(event));
+        if (!result) result = control->onCommand(event);
+        break;
+    default: {
+        ProcedureStep step = sharedProcedureStep(*control, event);
+        if (step.returnNow) return step.value;
+        result = step.result;
+    }
+    }
+    if (result != 0) return 0;
+    return control->defaultProc(&event);
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "framework/core/Font.h"
+#include "framework/core/ObjectList.h"
+#include "framework/dialogs/CtrlWindow.h"
+#include "framework/dialogs/DialogFrame.h"
+#include "framework/dialogs/EditCtrl.h"
+#include "framework/dialogs/StandardDialog.h"
+#include "platform/api/gdi.h"
+#include "platform/api/look.h"
+#include "tests/framework/dialogs/dialog_fixture.h"
+
+using dialog_testing::dialogStyle;
+using dialog_testing::DialogTest;
+using dialog_testing::TemplateBuilder;
+
+namespace {
+
+// A dialog that records its commands and ends on OK and Cancel.
+class RecordingDialog : public DialogFrame {
+public:
+    RecordingDialog(Window* owner, uint16_t id) : DialogFrame(owner, ResourceName(id), 0, false) {}
+    int16_t onCommand(const Event& event) override {
+        if (event.highWord() == 0) commands.push_back(event.wParam); // not the edits' notifications
+        if (event.wParam == IDOK || event.wParam == IDCANCEL) endDialog();
+        return 1;
+    }
+    std::vector<WPARAM> commands;
+};
+
+constexpr DWORD push = BS_PUSHBUTTON | WS_TABSTOP;
+constexpr DWORD defaultPush = BS_DEFPUSHBUTTON | WS_TABSTOP;
+
+TemplateBuilder twoEditsAndButtons(DWORD okStyle) {
+    TemplateBuilder builder(dialogStyle, 10, 10, 160, 80, "Entry");
+    builder.item(0x81, nullptr, "", 101, WS_TABSTOP | WS_BORDER, 5, 5, 80, 12)
+        .item(0x81, nullptr, "", 102, WS_TABSTOP | WS_BORDER, 5, 20, 80, 12)
+        .item(0x80, nullptr, "OK", IDOK, okStyle, 100, 5, 40, 14)
+        .item(0x80, nullptr, "Cancel", IDCANCEL, push, 100, 25, 40, 14);
+    return builder;
+}
+
+} // namespace
+
+TEST_F(DialogTest, WithoutDefaultButtonEnterSendsCommandOne) {
+    serve(600, twoEditsAndButtons(push));
+    RecordingDialog dialog(owner, 600);
+    EXPECT_EQ(dialog.defaultButtonId, -1);
+    EXPECT_EQ(SendMessage(dialog.handle, DM_GETDEFID, 0, 0), 0);
+    dialog.show(SW_SHOWNORMAL);
+    host.feed("key Enter");
+    dialog.runModal();
+    host.run();
+    EXPECT_EQ(dialog.commands, std::vector<WPARAM>{IDOK});
+}
+
+TEST_F(DialogTest, TheFirstOfTwoDefaultButtonsIsTheDefault) {
+    TemplateBuilder builder(dialogStyle, 10, 10, 160, 80, "Two");
+    builder.item(0x80, nullptr, "A", 11, defaultPush, 5, 5, 40, 14)
+        .item(0x80, nullptr, "B", 12, defaultPush, 5, 25, 40, 14);
+    serve(601, builder);
+    RecordingDialog dialog(owner, 601);
+    LRESULT answer = SendMessage(dialog.handle, DM_GETDEFID, 0, 0);
+    EXPECT_EQ(LOWORD(answer), 11);
+    EXPECT_EQ(HIWORD(answer), DC_HASDEFID);
+    EXPECT_EQ(SendMessage(dialog.handle, DM_SETDEFID, 12, 0), 1);
+    EXPECT_EQ(LOWORD(SendMessage(dialog.handle, DM_GETDEFID, 0, 0)), 12);
+}
+
+TEST_F(DialogTest, InitialFocusIsTheFirstTabStopOrElseTheFirstControl) {
+    TemplateBuilder builder(dialogStyle, 10, 10, 160, 80, "Focus");
+    builder.item(0x82, nullptr, "Label", 30, 0, 5, 5, 40, 10)
+        .item(0x81, nullptr, "", 31, WS_TABSTOP | WS_DISABLED, 5, 20, 80, 12)
+        .item(0x81, nullptr, "", 32, WS_BORDER, 5, 40, 80, 12);
+    serve(602, builder);
+    RecordingDialog untabbed(owner, 602);
+    untabbed.show(SW_SHOWNORMAL);
+    EXPECT_EQ(GetFocus(), untabbed.findChild(30)->handle);
+
+    serve(603, twoEditsAndButtons(defaultPush));
+    RecordingDialog tabbed(owner, 603);
+    tabbed.show(SW_SHOWNORMAL);
+    EXPECT_EQ(GetFocus(), tabbed.findChild(101)->handle);
+}
+
+TEST_F(DialogTest, FourUnitsAreOneAverageCharacterWide) {
+    TemplateBuilder builder(dialogStyle, 0, 0, 100, 50, "Units");
+    builder.item(0x82, nullptr, "x", 40, 0, 4, 8, 4, 8);
+    serve(604, builder);
+    RecordingDialog dialog(owner, 604);
+    ASSERT_NE(dialog.dialogFont, nullptr);
+    HDC dc = GetDC(owner->handle);
+    HGDIOBJ previous = SelectObject(dc, dialog.dialogFont->handle);
+    const char* letters = "ABCDEFGHIJLKMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    int width = LOWORD(GetTextExtent(dc, letters, 52));
+    TEXTMETRIC metrics{};
+    GetTextMetrics(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(owner->handle, dc);
+    int average = width / 52 + (width % 52 > 25 ? 1 : 0);
+    RECT r;
+    GetWindowRect(dialog.findChild(40)->handle, &r);
+    EXPECT_EQ(r.right - r.left, average);
+    EXPECT_EQ(r.bottom - r.top, metrics.tmHeight + metrics.tmExternalLeading);
+}
+
+TEST_F(DialogTest, ClientSizeAndFrameFollowTheTemplateStyle) {
+    serve(605, TemplateBuilder(dialogStyle, 0, 0, 0x8000 - 0x10000, 0x8000 - 0x10000, "Default", nullptr));
+    RecordingDialog dialog(owner, 605);
+    RECT window;
+    GetWindowRect(dialog.handle, &window);
+    EXPECT_EQ(window.right - window.left,
+              200 + 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXDLGFRAME)));
+    EXPECT_EQ(window.bottom - window.top, 150 + GetSystemMetrics(SM_CYCAPTION) +
+                                              2 * GetSystemMetrics(SM_CYDLGFRAME) +
+                                              GetSystemMetrics(SM_CYBORDER));
+    char caption[32] = {};
+    GetWindowText(dialog.handle, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Default");
+}
+
+TEST_F(DialogTest, MissingTemplateGivesAnEmptyDialog) {
+    RecordingDialog dialog(owner, 699);
+    EXPECT_NE(dialog.handle, 0);
+    EXPECT_TRUE(dialog.children.empty());
+}
+
+TEST_F(DialogTest, OkWithAnInvalidControlStaysOpenAndTransfersNothing) {
+    serve(606, twoEditsAndButtons(defaultPush));
+    StandardDialog dialog(owner, ResourceName(606));
+    String first("kept"), second("kept too");
+    auto* name = new EditCtrl(&dialog, 101);
+    auto* other = new EditCtrl(&dialog, 102);
+    name->bindString(&first);
+    other->bindString(&second);
+    SetWindowText(other->handle, "typed");
+    dialog.show(SW_SHOWNORMAL);
+
+    SendMessage(dialog.handle, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(dialog.dialogResult, 0);
+    EXPECT_TRUE(IsWindowVisible(dialog.handle));
+    EXPECT_EQ(GetFocus(), name->handle);
+    EXPECT_STREQ(first.text(), "kept");
+    EXPECT_STREQ(second.text(), "kept too");
+
+    name->acceptEmpty = 1;
+    SendMessage(dialog.handle, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(dialog.dialogResult, 1);
+    EXPECT_FALSE(IsWindowVisible(dialog.handle));
+    EXPECT_STREQ(first.text(), "");
+    EXPECT_STREQ(second.text(), "typed");
+}
+
+TEST_F(DialogTest, ModalInsideModalDisablesTheOuterUntilTheInnerEnds) {
+    serve(607, twoEditsAndButtons(defaultPush));
+    StandardDialog outer(owner, ResourceName(607));
+    outer.show(SW_SHOWNORMAL);
+    struct Probe {
+        StandardDialog* outer;
+        Window* owner;
+        bool outerDisabled = false;
+        bool ownerDisabled = false;
+        int16_t openInner(const Event&) {
+            StandardDialog inner(outer, ResourceName(607));
+            inner.show(SW_SHOWNORMAL);
+            PostMessage(inner.handle, WM_COMMAND, IDCANCEL, 0);
+            outerDisabled = !IsWindowEnabled(outer->handle);
+            ownerDisabled = !IsWindowEnabled(owner->handle);
+            inner.runModal();
+            return 1;
+        }
+    } probe{&outer, owner};
+    outer.addCommandBinding(new CommandBinding(900, 900, Handler(&probe, &Probe::openInner)));
+    PostMessage(outer.handle, WM_COMMAND, 900, 0);
+    PostMessage(outer.handle, WM_COMMAND, IDCANCEL, 0);
+    outer.runModal();
+    EXPECT_FALSE(probe.outerDisabled) << "checked before the inner loop starts";
+    EXPECT_TRUE(probe.ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(owner->handle));
+    EXPECT_TRUE(IsWindowEnabled(outer.handle));
+}
