@@ -2,8 +2,13 @@
 // line.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/CommandLine.h"
+#include "app/runViewer.h"
+#include "framework/core/Application.h"
+#include "platform/api/user.h"
+#include "platform/host/host.h"
 
 namespace {
 
@@ -13,6 +18,9 @@ constexpr const char* usage = "Usage: tessaral [--headless [--script FILE] [--sc
                               "\n"
                               "  --help     show this help and exit\n"
                               "  --version  show the version and exit\n";
+
+// The program is the one module; the platform answers every instance handle for it.
+constexpr HINSTANCE programInstance = 1;
 
 bool hasOption(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i)
@@ -31,9 +39,17 @@ int main(int argc, char** argv) {
         std::puts("tessaral " TESSARAL_VERSION);
         return 0;
     }
-    // FIXME: the Application object and runViewer take the command line from here once the viewer exists.
+    std::string error;
+    if (!platform::startHost(argc, argv, error)) {
+        std::fprintf(stderr, "tessaral: %s\n", error.c_str());
+        return 2;
+    }
     std::string commandLine = joinArguments(argc - 1, argv + 1);
-    std::fprintf(stderr, "tessaral: the viewer is not built yet (%zu file names on the command line)\n",
-                 splitCommandLine(commandLine.c_str()).size());
-    return 2;
+    application = new Application(programInstance, 0, commandLine.c_str(), SW_SHOWNORMAL);
+    runViewer(*application);
+    int exitCode = application->exitCode;
+    delete application;
+    application = nullptr;
+    platform::stopHost();
+    return platform::hostFailed() ? 1 : exitCode;
 }

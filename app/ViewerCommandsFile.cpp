@@ -1,0 +1,46 @@
+// The File and Edit menus' commands: opening, closing and editing a file, leaving, copying.
+#include "app/ViewerCommandsEditor.h"
+#include "app/ViewerFrame.h"
+#include "framework/core/Application.h"
+#include "framework/core/showMessage.h"
+#include "platform/api/user.h"
+#include "view/TextPane.h"
+#include "view/ViewChild.h"
+
+// Without a name the child's file buffer asks for one in the open-file dialog.
+int16_t ViewerFrame::openFile(const Event&) {
+    auto* child = new ViewChild(this, fontRecord, addVScroll, addHScroll, nullptr);
+    if (child && child->isLoaded()) child->textPane->showOffset = showOffset;
+    showOpenedChild(child);
+    return 1;
+}
+
+int16_t ViewerFrame::closeFile(const Event&) {
+    if (ViewChild* child = activeChild()) {
+        delete child;
+        updateCommandState();
+    }
+    return 1;
+}
+
+// The file leaves the viewer while the editor has it.
+int16_t ViewerFrame::editFile(const Event&) {
+    if (ViewChild* child = activeChild()) {
+        if (startEditor(editorName, child->textPane->fileBuffer.loadedName()))
+            delete child;
+        else
+            showMessage(this, "Could not run editor", "Tessaral", MB_OK | MB_ICONINFORMATION);
+    }
+    updateCommandState();
+    return 1;
+}
+
+int16_t ViewerFrame::exitViewer(const Event&) {
+    application->quit();
+    return 1;
+}
+
+int16_t ViewerFrame::copySelection(const Event&) {
+    if (ViewChild* child = activeChild()) child->textPane->copySelection();
+    return 1;
+}

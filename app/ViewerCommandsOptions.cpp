@@ -1,0 +1,82 @@
+// The Options and Help menus' commands: Configuration, Font, About and Help.
+#include <cstdio>
+#include <cstring>
+
+#include "app/ViewerCommandsFontPane.h"
+#include "app/ViewerFrame.h"
+#include "framework/core/Application.h"
+#include "framework/core/Heap.h"
+#include "framework/core/showMessage.h"
+#include "platform/api/commdlg.h"
+#include "platform/api/kernel.h"
+#include "platform/api/shell.h"
+#include "platform/api/user.h"
+#include "view/TextPane.h"
+#include "view/ViewChild.h"
+
+namespace {
+
+// The path with the characters behind the last '.' of its file name replaced by extension, or with a '.'
+// and extension added when the name has none: a dot in a folder's name is no extension. False when the
+// result does not fit.
+bool withExtension(const char* path, const char* extension, char* result, int size) {
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    const char* dot = std::strrchr(name, '.');
+    int kept = dot && dot != name ? static_cast<int>(dot - path) : static_cast<int>(std::strlen(path));
+    int length = std::snprintf(result, size, "%.*s.%s", kept, path, extension);
+    return length >= 0 && length < size;
+}
+
+// The choice lands in the record; false for Cancel or an error of the dialog.
+bool askFontInto(HWND owner, FontRecord& record) {
+    // FIXME: askFont of the common dialogs takes this place once the framework has it.
+    CHOOSEFONT choice{};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = owner;
+    choice.lpLogFont = &record.logFont;
+    choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    choice.rgbColors = 0;
+    if (!ChooseFont(&choice)) return false;
+    record.pointSize = static_cast<int16_t>(choice.iPointSize);
+    return true;
+}
+
+} // namespace
+
+int16_t ViewerFrame::configure(const Event&) {
+    // FIXME: the Configuration dialog (template 502) runs here once the viewer's dialogs exist.
+    return 1;
+}
+
+// Only the active child takes the new font; the others keep theirs, and children opened later get it.
+int16_t ViewerFrame::chooseFont(const Event&) {
+    FontRecord* choice = makeFontRecord();
+    if (choice && askFontInto(handle, *choice)) {
+        heapFree(fontRecord);
+        fontRecord = choice;
+        fontSpec = choice->logFont;
+        saveSettings();
+        if (ViewChild* child = activeChild()) giveFontToPane(*child->textPane, *fontRecord);
+    } else {
+        heapFree(choice);
+    }
+    updateCommandState();
+    return 1;
+}
+
+int16_t ViewerFrame::about(const Event&) {
+    // FIXME: the About dialog (template 504) runs here once the viewer's dialogs exist.
+    return 1;
+}
+
+// The help file lies beside the program, with the program's name and the extension hlp.
+int16_t ViewerFrame::help(const Event&) {
+    char program[pathSize] = {};
+    char helpFile[pathSize] = {};
+    int length = GetModuleFileName(application->instance, program, sizeof program);
+    bool found = length > 0 && length < pathSize - 1 && withExtension(program, "hlp", helpFile, pathSize) &&
+                 WinHelp(handle, helpFile, HELP_INDEX, 0);
+    if (!found) showMessage(this, "Could not find help file", "Tessaral", MB_OK | MB_ICONINFORMATION);
+    return 1;
+}

@@ -1,0 +1,175 @@
+#include "app/ViewerFrame.h"
+
+#include <initializer_list>
+
+#include "framework/core/Application.h"
+#include "framework/core/Icon.h"
+#include "framework/core/LayoutBox.h"
+#include "framework/core/Menu.h"
+#include "framework/core/ResourceName.h"
+#include "platform/api/shell.h"
+#include "platform/api/user.h"
+#include "view/TextPane.h"
+#include "view/ViewChild.h"
+
+namespace {
+
+constexpr uint16_t windowMenuResource = 500;
+constexpr uint16_t menuBarResource = 800;
+constexpr uint16_t frameIcon = 506;
+constexpr uint16_t firstViewChildId = 1000;
+constexpr uint16_t windowPopupPosition = 4;
+
+// The frame whose command state the text panes update; there is one per run.
+ViewerFrame* commandStateFrame = nullptr;
+
+void updateFrameCommandState() {
+    if (commandStateFrame) commandStateFrame->updateCommandState();
+}
+
+} // namespace
+
+ViewerFrame::ViewerFrame(const char* title)
+    : MDIframe(nullptr, new LayoutBox, WS_OVERLAPPEDWINDOW, title, 0,
+               new Menu(ResourceName(windowMenuResource)), firstViewChildId) {
+    DragAcceptFiles(handle, TRUE);
+    bindMessage(this, &ViewerFrame::onDropFiles, WM_DROPFILES);
+
+    chooseSettingsPath(application->instance);
+    loadSettings();
+
+    MoveWindow(handle, topLeftX, topLeftY, frameWidth, frameHeight, TRUE);
+    if (startMaximised) show(SW_SHOWMAXIMIZED);
+
+    menu = new Menu(ResourceName(menuBarResource), this);
+    menu->insertPopup(windowPopupPosition, "&Window", *windowMenu);
+    bindCommands();
+    setIcon(new Icon(ResourceName(frameIcon)));
+
+    // FIXME: the top margin strip with the ViewerToolBar and its six buttons comes with the tool bar.
+    // FIXME: the bottom margin strip with the StatusBar and panes 517 and 516 comes with the status bar.
+
+    layout->arrange(nullptr);
+
+    windowMenu->insertItem(2001, 4, "&Next Window", MF_STRING);
+    windowMenu->insertItem(2002, 5, "&Prev Window", MF_STRING);
+    menu->bindCommandRange(this, &ViewerFrame::switchWindow, 2001, 2002);
+    DrawMenuBar(handle);
+
+    show(startShowCommand());
+    MDIframe::show(SW_SHOWNORMAL);
+
+    commandStateFrame = this;
+    frameCommandStateUpdate = updateFrameCommandState;
+}
+
+ViewerFrame::~ViewerFrame() {
+    frameCommandStateUpdate = nullptr;
+    commandStateFrame = nullptr;
+    saveSettings();
+}
+
+void ViewerFrame::bindCommands() {
+    menu->bindCommandRange(this, &ViewerFrame::arrangeWindows, 751, 753);
+    menu->bindCommand(this, &ViewerFrame::openFile, 802);
+    menu->bindCommand(this, &ViewerFrame::closeFile, 803);
+    menu->bindCommand(this, &ViewerFrame::editFile, 804);
+    menu->bindCommand(this, &ViewerFrame::exitViewer, 805);
+    menu->bindCommand(this, &ViewerFrame::copySelection, 807);
+    menu->bindCommand(this, &ViewerFrame::goToLine, 808);
+    menu->bindCommand(this, &ViewerFrame::find, 810);
+    menu->bindCommand(this, &ViewerFrame::findNext, 811);
+    menu->bindCommand(this, &ViewerFrame::findPrev, 812);
+    menu->bindCommand(this, &ViewerFrame::configure, 814);
+    menu->bindCommand(this, &ViewerFrame::chooseFont, 815);
+    menu->bindCommand(this, &ViewerFrame::about, 817);
+    menu->bindCommand(this, &ViewerFrame::help, 818);
+}
+
+int ViewerFrame::startShowCommand() const {
+    int command = application->showCommand;
+    return startMaximised && !(command & 2) ? SW_SHOWMAXIMIZED : command;
+}
+
+ViewChild* ViewerFrame::activeChild() const {
+    // Every MDI child of this frame is a view child.
+    return static_cast<ViewChild*>(activeMDIchild());
+}
+
+bool ViewerFrame::showOpenedChild(ViewChild* child) {
+    if (!child) return false;
+    if (!child->isLoaded()) {
+        delete child;
+        return false;
+    }
+    child->show(openFilesMax ? SW_SHOWMAXIMIZED : SW_SHOW);
+    updateCommandState();
+    return true;
+}
+
+void ViewerFrame::updateCommandState() {
+    ViewChild* child = activeChild();
+    if (child && child->textPane) {
+        for (uint16_t command : {810, 811, 812, 808, 804, 803})
+            menu->grayItem(command, 0);
+        menu->grayItem(807, child->textPane->selShown ? 0 : 1);
+        // FIXME: tool buttons 803, 804, 807 and 810 and the status panes 516 ("Line %d/%d Col %d") and 517
+        // ("%d by %d") follow here once the tool bar and the status bar exist.
+        return;
+    }
+    for (uint16_t command : {810, 811, 812, 807, 808, 804, 803})
+        menu->grayItem(command, 1);
+    // FIXME: the tool buttons 803, 804, 807 and 810 go grey and pane 516 blank once the bars exist.
+}
+
+int16_t ViewerFrame::onDropFiles(const Event& event) {
+    HDROP drop = static_cast<HDROP>(event.wParam);
+    UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
+    POINT point{};
+    DragQueryPoint(drop, &point);
+    for (UINT index = 0; index < count; ++index) {
+        char name[pathSize] = {};
+        if (!DragQueryFile(drop, index, name, sizeof name)) continue;
+        auto* child = new ViewChild(this, fontRecord, addVScroll, addHScroll, name);
+        if (child && child->isLoaded()) child->textPane->showOffset = showOffset;
+        if (showOpenedChild(child) && restoreOnDropFile && iconic) show(SW_SHOWNORMAL);
+    }
+    DragFinish(drop);
+    return 1;
+}
+
+int16_t ViewerFrame::onMove(const Event& event) {
+    movedFromX = topLeftX;
+    movedFromY = topLeftY;
+    RECT rect{};
+    GetWindowRect(handle, &rect);
+    topLeftX = static_cast<int16_t>(rect.left);
+    topLeftY = static_cast<int16_t>(rect.top);
+    saveSettings();
+    return MDIframe::onMove(event);
+}
+
+int16_t ViewerFrame::onSize(const Event& event) {
+    iconic = 0;
+    if (movedFromX >= 0) {
+        topLeftX = movedFromX;
+        topLeftY = movedFromY;
+    }
+    if (event.wParam == SIZE_MAXIMIZED) {
+        isMaximised = 1;
+    } else if (event.wParam == SIZE_MINIMIZED) {
+        iconic = 1;
+    } else {
+        RECT rect{};
+        GetWindowRect(handle, &rect);
+        topLeftX = static_cast<int16_t>(rect.left);
+        topLeftY = static_cast<int16_t>(rect.top);
+        frameWidth = static_cast<int16_t>(rect.right - rect.left);
+        frameHeight = static_cast<int16_t>(rect.bottom - rect.top);
+        isMaximised = 0;
+    }
+    movedFromX = movedFromY = -1;
+    saveSettings();
+    MDIframe::onSize(event);
+    return 0;
+}
