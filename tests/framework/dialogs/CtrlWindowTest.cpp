@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/core/WinMap.h"
+#include "framework/dialogs/ButtonCtrl.h"
+#include "framework/dialogs/ComboBoxCtrl.h"
+#include "framework/dialogs/DialogFrame.h"
+#include "framework/dialogs/EditCtrl.h"
+#include "framework/dialogs/ListBoxCtrl.h"
+#include "tests/framework/dialogs/dialog_fixture.h"
+
+using dialog_testing::dialogStyle;
+using dialog_testing::DialogTest;
+using dialog_testing::TemplateBuilder;
+
+namespace {
+
+class CommandDialog : public DialogFrame {
+public:
+    CommandDialog(Window* owner, uint16_t id) : DialogFrame(owner, ResourceName(id), 0, false) {}
+    int16_t onCommand(const Event& event) override {
+        if (event.highWord() == 0) commands.push_back(event.wParam);
+        return 1;
+    }
+    std::vector<WPARAM> commands;
+};
+
+TemplateBuilder controls() {
+    TemplateBuilder builder(dialogStyle, 10, 10, 200, 120, "Controls");
+    builder.item(0x81, nullptr, "", 101, WS_TABSTOP | WS_BORDER, 5, 5, 80, 12)
+        .item(0x85, nullptr, "", 102, CBS_DROPDOWN | WS_TABSTOP, 5, 20, 80, 60)
+        .item(0x85, nullptr, "", 103, CBS_DROPDOWNLIST | WS_TABSTOP, 90, 20, 80, 60)
+        .item(0x83, nullptr, "", 104, WS_TABSTOP | WS_BORDER, 5, 60, 80, 40)
+        .item(0x80, nullptr, "Check", 105, BS_AUTOCHECKBOX | WS_TABSTOP, 90, 60, 60, 12)
+        .item(0x80, nullptr, "Go", 106, BS_DEFPUSHBUTTON | WS_TABSTOP, 90, 80, 40, 14);
+    return builder;
+}
+
+} // namespace
+
+TEST_F(DialogTest, ControlMadeWithStyleZeroIsATabStop) {
+    ButtonCtrl plain(owner, new LayoutBox(0, 0, 40, 14), 0, "P", 7);
+    EXPECT_TRUE(plain.style & WS_TABSTOP);
+    ButtonCtrl styled(owner, new LayoutBox(0, 0, 40, 14), BS_CHECKBOX, "S", 8);
+    EXPECT_FALSE(styled.style & WS_TABSTOP);
+}
+
+TEST_F(DialogTest, AttachingTakesOverTheTemplateObject) {
+    serve(610, controls());
+    CommandDialog dialog(owner, 610);
+    Window* made = dialog.findChild(101);
+    HWND field = made->handle;
+    auto* edit = new EditCtrl(&dialog, 101);
+    EXPECT_EQ(dialog.findChild(101), edit);
+    EXPECT_EQ(edit->handle, field);
+    EXPECT_EQ(application->winMap->find(field), edit);
+    SetWindowText(field, "abc");
+    EXPECT_STREQ(edit->text().text(), "abc");
+    EditCtrl nowhere(&dialog, 999);
+    EXPECT_EQ(nowhere.handle, 0);
+}
+
+TEST_F(DialogTest, EditsValidateOnTextCombosOnTextOrSelection) {
+    serve(611, controls());
+    CommandDialog dialog(owner, 611);
+    String text, dropText, listText;
+    auto* edit = new EditCtrl(&dialog, 101);
+    auto* drop = new ComboBoxCtrl(&dialog, 102);
+    auto* list = new ComboBoxCtrl(&dialog, 103);
+    EXPECT_EQ(edit->validateControl(), 1) << "unbound";
+    EXPECT_EQ(drop->validateControl(), 1) << "unbound";
+    edit->bindString(&text);
+    drop->bindString(&dropText);
+    list->bindString(&listText);
+    for (auto* combo : {drop, list}) {
+        SendMessage(combo->handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("alpha"));
+        SendMessage(combo->handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("beta"));
+    }
+    EXPECT_EQ(edit->validateControl(), 0);
+    EXPECT_EQ(drop->validateControl(), 0);
+    EXPECT_EQ(list->validateControl(), 0);
+
+    SetWindowText(drop->handle, "typed");
+    EXPECT_EQ(drop->validateControl(), 1) << "a drop-down takes its edit text";
+    list->setCurrentIndex(1);
+    EXPECT_EQ(list->validateControl(), 1) << "a drop-down list takes its selection";
+    edit->acceptEmpty = 1;
+    EXPECT_EQ(edit->validateControl(), 1);
+
+    drop->transferControl();
+    list->transferControl();
+    EXPECT_STREQ(dropText.text(), "typed");
+    EXPECT_STREQ(listText.text(), "beta");
+    listText = "alpha";
+    list->loadControl();
+    EXPECT_EQ(list->currentIndex(), 0);
+    String item;
+    EXPECT_TRUE(list->itemText(-1, item));
+    EXPECT_STREQ(item.text(), "alpha");
+    list->setCurrentIndex(-1);
+    EXPECT_FALSE(list->itemText(-1, item));
+}
+
+TEST_F(DialogTest, ListBoxAndCheckBoxBindNumbers) {
+    serve(612, controls());
+    CommandDialog dialog(owner, 612);
+    auto* list = new ListBoxCtrl(&dialog, 104);
+    auto* check = new ButtonCtrl(&dialog, 105);
+    EXPECT_EQ(list->validateControl(), 0) << "no current item, bound or not";
+    SendMessage(list->handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+    SendMessage(list->handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("two"));
+    int16_t index = 1, checked = 1;
+    list->bindIndex(&index);
+    check->bindCheck(&checked);
+    list->loadControl();
+    check->loadControl();
+    EXPECT_EQ(SendMessage(list->handle, LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessage(check->handle, BM_GETCHECK, 0, 0), 1);
+    SendMessage(list->handle, LB_SETCURSEL, 0, 0);
+    SendMessage(check->handle, BM_SETCHECK, 0, 0);
+    list->transferControl();
+    check->transferControl();
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(checked, 0);
+}
+
+TEST_F(DialogTest, EnterInAnEditAsksForTheDefaultActionButCtrlEnterDoesNot) {
+    serve(613, controls());
+    CommandDialog dialog(owner, 613);
+    dialog.show(SW_SHOWNORMAL);
+    SetFocus(dialog.findChild(101)->handle);
+    host.play("key Enter");
+    EXPECT_EQ(dialog.commands, std::vector<WPARAM>{106});
+    dialog.commands.clear();
+    host.play("key Ctrl+Enter");
+    EXPECT_TRUE(dialog.commands.empty());
+}
+
+TEST_F(DialogTest, ClickAndNotificationBindingsReachTheirHandlers) {
+    serve(614, controls());
+    CommandDialog dialog(owner, 614);
+    struct Counter {
+        int clicks = 0, changes = 0;
+        int16_t click(const Event&) { return static_cast<int16_t>(++clicks); }
+        int16_t change(const Event&) { return static_cast<int16_t>(++changes); }
+    } counter;
+    auto* go = new ButtonCtrl(&dialog, 106);
+    auto* edit = new EditCtrl(&dialog, 101);
+    go->bindClick(&counter, &Counter::click);
+    edit->bindNotification(&counter, &Counter::change, EN_CHANGE);
+    dialog.show(SW_SHOWNORMAL);
+    host.play("click \"Controls\" 106");
+    SetWindowText(edit->handle, "x");
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_EQ(counter.changes, 1);
+    edit->unbind(EN_CHANGE);
+    SetWindowText(edit->handle, "y");
+    EXPECT_EQ(counter.changes, 1);
+}
