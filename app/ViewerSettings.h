@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/FontRecord.h"
+#include "framework/core/Font.h"
 #include "platform/api/gdi.h"
 #include "platform/api/kernel.h"
 

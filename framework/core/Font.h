@@ -11,6 +11,7 @@ struct FontRecord {
     LOGFONT logFont;
     int16_t pointSize;
 };
+static_assert(sizeof(LOGFONT) == 50 && sizeof(FontRecord) == 52, "the record's layout is the dialog's block");
 
 class Font : public GdiObject {
 public:
