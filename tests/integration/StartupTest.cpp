@@ -1,0 +1,84 @@
+#include <string>
+#include <vector>
+
+#include "tests/integration/ViewerRun.h"
+
+namespace integration {
+namespace {
+
+using ViewerStartup = ViewerRun;
+
+TEST_F(ViewerStartup, EmptyCommandLineOpensTheFrameWithTheDocumentCommandsGrey) {
+    RunResult result = run("dump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    ASSERT_EQ(result.dumps().size(), 1u);
+    const std::string dump = result.dumps()[0];
+    EXPECT_TRUE(contains(dump, "window \"Orvane Rova Varuer\"")) << dump;
+    EXPECT_TRUE(childTitles(dump).empty());
+    for (int command : {803, 804, 807, 808, 810, 811, 812})
+        EXPECT_TRUE(menuItem(dump, command).ends_with(" greyed")) << command << "\n" << dump;
+    for (int command : {802, 805, 814, 815, 817, 818})
+        EXPECT_TRUE(menuItem(dump, command).ends_with(" enabled")) << command << "\n" << dump;
+}
+
+// The names as the system hands them over: one command line whose blanks alone separate them.
+TEST_F(ViewerStartup, CommandLineNamesOpenInOrder) {
+    writeFile("x.txt", "ex\n");
+    writeFile("y.txt", "why\n");
+    writeFile("a-b", "hyphen inside\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> opened; // first opened first
+    };
+    const Case cases[] = {
+        {{"x.txt  y.txt"}, {"x.txt", "y.txt"}},
+        {{"-x.txt"}, {"x.txt"}},
+        {{"x.txt", "-", "y.txt"}, {"x.txt", "y.txt"}},
+        {{"a-b"}, {"a-b"}},
+    };
+    for (const Case& c : cases) {
+        RunResult result = run("dump\n", c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        ASSERT_EQ(result.dumps().size(), 1u);
+        // Each child opens on top of the ones before it.
+        std::vector<std::string> titles = childTitles(result.dumps()[0]);
+        EXPECT_EQ(std::vector<std::string>(titles.rbegin(), titles.rend()), c.opened) << c.arguments[0];
+    }
+}
+
+TEST_F(ViewerStartup, MissingFileBetweenTwoGoodOnesIsReportedAndBothOthersOpen) {
+    writeFile("a.txt", "alpha\n");
+    writeFile("b.txt", "beta\n");
+    RunResult result = run("dump\nkey Enter\ndump\n", {"a.txt", "missing.txt", "b.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    ASSERT_EQ(result.dumps().size(), 2u);
+    EXPECT_TRUE(contains(result.dumps()[0], "box \"File does not exist\" \"missing.txt\""))
+        << result.dumps()[0];
+    EXPECT_EQ(childTitles(result.dumps()[0]), std::vector<std::string>{"a.txt"});
+    const std::string after = result.dumps()[1];
+    EXPECT_FALSE(contains(after, "box ")) << after;
+    std::vector<std::string> titles = childTitles(after);
+    EXPECT_EQ(titles, (std::vector<std::string>{"b.txt", "a.txt"})) << after;
+    EXPECT_TRUE(menuItem(after, 803).ends_with(" enabled")) << after;
+}
+
+TEST_F(ViewerStartup, WindowMenuHoldsTheArrangementsTheTwoSwitchesAndTheChildren) {
+    writeFile("a.txt", "alpha\n");
+    RunResult result = run("dump\n", {"a.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const std::string dump = result.dumps().at(0);
+    size_t start = dump.find("  menu \"Window\" enabled\n");
+    ASSERT_NE(start, std::string::npos) << dump;
+    size_t end = dump.find("  menu \"Help\"", start);
+    EXPECT_EQ(dump.substr(start, end - start), "  menu \"Window\" enabled\n"
+                                               "    item 751 \"Cascade\" enabled\n"
+                                               "    item 752 \"Tile\" enabled\n"
+                                               "    item 753 \"Arrange Icons\" enabled\n"
+                                               "    item 2001 \"Next Window\" enabled\n"
+                                               "    item 2002 \"Prev Window\" enabled\n"
+                                               "    separator\n"
+                                               "    item 1000 \"1 a.txt\" enabled checked\n");
+}
+
+} // namespace
+} // namespace integration
