@@ -2,9 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/ViewerCommandsFontPane.h"
 #include "app/ViewerFrame.h"
 #include "framework/core/Application.h"
+#include "framework/core/DisplayContext.h"
+#include "framework/core/Font.h"
 #include "framework/core/Heap.h"
 #include "framework/core/showMessage.h"
 #include "platform/api/commdlg.h"
@@ -40,6 +41,16 @@ bool askFontInto(HWND owner, FontRecord& record) {
     if (!ChooseFont(&choice)) return false;
     record.pointSize = static_cast<int16_t>(choice.iPointSize);
     return true;
+}
+
+// The pane draws with the font from now on: its grid is laid out again for its size and repainted.
+void giveFontToPane(TextPane& pane, const FontRecord& record) {
+    if (!pane.dc) return;
+    if (auto* font = new Font(record, pane.dc)) delete pane.dc->replaceFont(font);
+    RECT client{};
+    GetClientRect(pane.handle, &client);
+    pane.layout(static_cast<int16_t>(client.right), static_cast<int16_t>(client.bottom));
+    pane.redrawPage();
 }
 
 } // namespace
