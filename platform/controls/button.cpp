@@ -375,12 +375,7 @@ LRESULT buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void registerButtonClass() {
-    WNDCLASS c{};
-    c.style = CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
-    c.lpfnWndProc = buttonProc;
-    c.hCursor = LoadCursor(0, IDC_ARROW);
-    c.lpszClassName = "button";
-    RegisterClass(&c);
+    registerControlClass("button", buttonProc, 0, IDC_ARROW);
 }
 
 } // namespace platform::controls

@@ -284,12 +284,7 @@ LRESULT comboEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
 // ---- Messages ----
 
 int fieldHeightFor(HWND window, HFONT font) {
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, fontOrSystem(font));
-    int height = fontHeight(dc);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return height + 6;
+    return controlFontHeight(window, font) + 6;
 }
 
 void layout(HWND window, ComboState& s) {
@@ -566,12 +561,7 @@ void comboListDone(HWND combo, bool accept) {
 }
 
 void registerComboBoxClass() {
-    WNDCLASS c{};
-    c.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
-    c.lpfnWndProc = comboProc;
-    c.hCursor = LoadCursor(0, IDC_ARROW);
-    c.lpszClassName = "combobox";
-    RegisterClass(&c);
+    registerControlClass("combobox", comboProc, CS_DBLCLKS, IDC_ARROW);
 }
 
 } // namespace platform::controls

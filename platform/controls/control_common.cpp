@@ -1,4 +1,4 @@
-// Notifications, colours and fonts that every standard control asks for in the same way.
+// Notifications, colours, fonts and class registration that every standard control does in the same way.
 #include "platform/controls/controls_private.h"
 
 namespace platform::controls {
@@ -27,6 +27,28 @@ int fontHeight(HDC dc) {
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
     return tm.tmHeight;
+}
+
+FontDC::FontDC(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
+    old_ = SelectObject(dc_, fontOrSystem(font));
+}
+
+FontDC::~FontDC() {
+    SelectObject(dc_, old_);
+    ReleaseDC(window_, dc_);
+}
+
+int controlFontHeight(HWND window, HFONT font) {
+    return fontHeight(FontDC(window, font).dc());
+}
+
+void registerControlClass(LPCSTR name, WNDPROC procedure, UINT extraStyle, LPCSTR cursor) {
+    WNDCLASS c{};
+    c.style = CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS | extraStyle;
+    c.lpfnWndProc = procedure;
+    c.hCursor = LoadCursor(0, cursor);
+    c.lpszClassName = name;
+    RegisterClass(&c);
 }
 
 } // namespace platform::controls

@@ -54,7 +54,27 @@ HFONT fontOrSystem(HFONT font);
 // The height of a line of the DC's font, as drawn.
 int fontHeight(HDC dc);
 
-// Each control file registers its class.
+// The control's DC with its font (fontOrSystem) selected, for measuring; given back when it goes.
+class FontDC {
+public:
+    FontDC(HWND window, HFONT font);
+    ~FontDC();
+    FontDC(const FontDC&) = delete;
+    FontDC& operator=(const FontDC&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// The height of a line of the control's font, as drawn in its window.
+int controlFontHeight(HWND window, HFONT font);
+
+// Registers a standard control class, global to every module, redrawn whole when sized, with the extra
+// class style (CS_DBLCLKS or 0) and a predefined cursor. Each control file registers its class with it.
+void registerControlClass(LPCSTR name, WNDPROC procedure, UINT extraStyle, LPCSTR cursor);
 void registerButtonClass();
 void registerEditClass();
 void registerStaticClass();

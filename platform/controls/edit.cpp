@@ -69,26 +69,6 @@ bool isSpace(char c) {
 
 // ---- Geometry and scrolling ----
 
-// The DC of the edit with its font selected, for measuring.
-class MeasureDC {
-public:
-    MeasureDC(HWND window, const EditState& s) : window_(window), dc_(GetDC(window)) {
-        old_ = SelectObject(dc_, fontOrSystem(s.font));
-    }
-    ~MeasureDC() {
-        SelectObject(dc_, old_);
-        ReleaseDC(window_, dc_);
-    }
-    MeasureDC(const MeasureDC&) = delete;
-    MeasureDC& operator=(const MeasureDC&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
 // What is drawn for the text: the text itself, or the password character in its place.
 std::string shownText(const EditState& s) {
     return s.passwordChar ? std::string(s.text.size(), s.passwordChar) : s.text;
@@ -114,7 +94,7 @@ int textAreaWidth(HWND window) {
 
 // Scrolls so that the caret is in view; a jump past either edge brings a quarter of the width of context.
 void scrollToCaret(HWND window, EditState& s) {
-    MeasureDC m(window, s);
+    FontDC m(window, s.font);
     std::string shown = shownText(s);
     int area = textAreaWidth(window);
     s.firstVisible = std::clamp(s.firstVisible, 0, length(s));
@@ -135,7 +115,7 @@ void scrollToCaret(HWND window, EditState& s) {
 
 // The character position nearest to a client x: the boundary between characters closest to it.
 int positionAt(HWND window, const EditState& s, int x) {
-    MeasureDC m(window, s);
+    FontDC m(window, s.font);
     std::string shown = shownText(s);
     int target = x - kMargin + widthOf(m.dc(), shown, 0, s.firstVisible);
     int low = 0;
@@ -157,7 +137,7 @@ int positionAt(HWND window, const EditState& s, int x) {
 
 void placeCaret(HWND window, const EditState& s) {
     if (!s.focused) return;
-    MeasureDC m(window, s);
+    FontDC m(window, s.font);
     std::string shown = shownText(s);
     int x = kMargin + widthOf(m.dc(), shown, s.firstVisible, s.caret) -
             (s.caret < s.firstVisible ? widthOf(m.dc(), shown, s.caret, s.firstVisible) : 0);
@@ -529,8 +509,7 @@ void mouseUp(HWND window, EditState& s) {
 
 void setFocus(HWND window, EditState& s) {
     s.focused = true;
-    MeasureDC m(window, s);
-    createEditCaret(window, fontHeight(m.dc()));
+    createEditCaret(window, controlFontHeight(window, s.font));
     placeCaret(window, s);
     InvalidateRect(window, nullptr, FALSE);
     notifyParent(window, EN_SETFOCUS);
@@ -582,10 +561,7 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return dialogCode(window, lParam);
     case WM_SETFONT:
         s->font = wParam;
-        if (s->focused) {
-            MeasureDC m(window, *s);
-            createEditCaret(window, fontHeight(m.dc()));
-        }
+        if (s->focused) createEditCaret(window, controlFontHeight(window, s->font));
         if (lParam) refresh(window, *s);
         return 0;
     case WM_GETFONT:
@@ -723,12 +699,7 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void registerEditClass() {
-    WNDCLASS c{};
-    c.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
-    c.lpfnWndProc = editProc;
-    c.hCursor = LoadCursor(0, IDC_IBEAM);
-    c.lpszClassName = "edit";
-    RegisterClass(&c);
+    registerControlClass("edit", editProc, CS_DBLCLKS, IDC_IBEAM);
 }
 
 } // namespace platform::controls

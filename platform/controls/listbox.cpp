@@ -85,12 +85,7 @@ bool startsWith(const std::string& text, const char* prefix) {
 
 int itemHeight(HWND window, ListState& s) {
     if (s.itemHeight > 0) return s.itemHeight;
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, fontOrSystem(s.font));
-    int height = fontHeight(dc);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return std::max(1, height);
+    return std::max(1, controlFontHeight(window, s.font));
 }
 
 int visibleRows(HWND window, ListState& s) {
@@ -659,12 +654,7 @@ void attachListToCombo(HWND list, HWND combo, bool dropDown) {
 }
 
 void registerListBoxClass() {
-    WNDCLASS c{};
-    c.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
-    c.lpfnWndProc = listProc;
-    c.hCursor = LoadCursor(0, IDC_ARROW);
-    c.lpszClassName = "listbox";
-    RegisterClass(&c);
+    registerControlClass("listbox", listProc, CS_DBLCLKS, IDC_ARROW);
 }
 
 } // namespace platform::controls

@@ -172,12 +172,7 @@ LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void registerStaticClass() {
-    WNDCLASS c{};
-    c.style = CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
-    c.lpfnWndProc = staticProc;
-    c.hCursor = LoadCursor(0, IDC_ARROW);
-    c.lpszClassName = "static";
-    RegisterClass(&c);
+    registerControlClass("static", staticProc, 0, IDC_ARROW);
 }
 
 } // namespace platform::controls
