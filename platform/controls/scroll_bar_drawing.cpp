@@ -121,4 +121,27 @@ void drawScrollBar(HDC dc, const RECT& r, const ScrollBarLook& look) {
     }
 }
 
+UINT scrollCodeOf(ScrollPart part) {
+    switch (part) {
+    case ScrollPart::LineUp:
+        return SB_LINEUP;
+    case ScrollPart::LineDown:
+        return SB_LINEDOWN;
+    case ScrollPart::PageUp:
+        return SB_PAGEUP;
+    case ScrollPart::PageDown:
+        return SB_PAGEDOWN;
+    default:
+        return SB_ENDSCROLL;
+    }
+}
+
+bool scrollPartEnabled(ScrollPart part, bool hasRange, UINT disabledArrows) {
+    if (!hasRange) return false;
+    if (part == ScrollPart::LineUp || part == ScrollPart::PageUp) return !(disabledArrows & ESB_DISABLE_LTUP);
+    if (part == ScrollPart::LineDown || part == ScrollPart::PageDown)
+        return !(disabledArrows & ESB_DISABLE_RTDN);
+    return true;
+}
+
 } // namespace platform::controls

@@ -1,6 +1,7 @@
 // The geometry and the Windows 3.1 look of a scroll bar: two arrow boxes at the ends, the track between
-// them and the square thumb. The "scrollbar" control draws itself with it, and so may the window scroll
-// bars of the non-client area: a layer-internal header, included by nothing outside platform/.
+// them and the square thumb, and what a press on each part does. The "scrollbar" control and the window
+// scroll bars of the non-client area share it: a layer-internal header, included by nothing outside
+// platform/.
 #pragma once
 
 #include "platform/api/types.h"
@@ -23,6 +24,12 @@ ScrollBarGeometry scrollBarGeometry(const RECT& r, bool vertical, int minimum, i
 ScrollPart scrollPartAt(const ScrollBarGeometry& geometry, POINT p);
 // The position a thumb dragged so that its leading edge lies at `offset` pixels into the track stands for.
 int scrollPositionAt(const ScrollBarGeometry& geometry, int minimum, int maximum, int offset);
+
+// The code a press on an arrow or a page area sends (SB_LINEUP ... SB_PAGEDOWN); SB_ENDSCROLL for the rest.
+UINT scrollCodeOf(ScrollPart part);
+// Whether a press on the part acts: nothing does on a bar without a range, and the ESB_DISABLE_LTUP and
+// ESB_DISABLE_RTDN bits stop the arrow and the page area on their side; the thumb is left to the caller.
+bool scrollPartEnabled(ScrollPart part, bool hasRange, UINT disabledArrows);
 
 struct ScrollBarLook {
     int minimum = 0;

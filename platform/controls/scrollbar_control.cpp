@@ -61,28 +61,8 @@ void tellParent(HWND window, UINT code, int position = 0) {
                 MAKELPARAM(static_cast<WORD>(position), window));
 }
 
-UINT codeOf(ScrollPart part) {
-    switch (part) {
-    case ScrollPart::LineUp:
-        return SB_LINEUP;
-    case ScrollPart::LineDown:
-        return SB_LINEDOWN;
-    case ScrollPart::PageUp:
-        return SB_PAGEUP;
-    case ScrollPart::PageDown:
-        return SB_PAGEDOWN;
-    default:
-        return SB_ENDSCROLL;
-    }
-}
-
 bool partEnabled(const ScrollBarState& s, ScrollPart part) {
-    if (s.maximum <= s.minimum) return false;
-    if (part == ScrollPart::LineUp || part == ScrollPart::PageUp)
-        return !(s.disabledArrows & ESB_DISABLE_LTUP);
-    if (part == ScrollPart::LineDown || part == ScrollPart::PageDown)
-        return !(s.disabledArrows & ESB_DISABLE_RTDN);
-    return true;
+    return scrollPartEnabled(part, s.maximum > s.minimum, s.disabledArrows);
 }
 
 void paint(HWND window, const ScrollBarState& s) {
@@ -134,7 +114,7 @@ void mouseDown(HWND window, POINT p) {
     }
     redraw(window);
     SetTimer(window, kRepeatTimer, kFirstRepeatMs, nullptr);
-    tellParent(window, codeOf(part));
+    tellParent(window, scrollCodeOf(part));
 }
 
 void dragThumb(HWND window, ScrollBarState& s, POINT p) {
@@ -179,7 +159,7 @@ void repeat(HWND window, ScrollBarState& s) {
     GetCursorPos(&p);
     ScreenToClient(window, &p);
     if (scrollPartAt(geometryOf(window, s), p) != s.pressed) return;
-    tellParent(window, codeOf(s.pressed));
+    tellParent(window, scrollCodeOf(s.pressed));
 }
 
 // The code of a key: the arrows along the bar, Page Up and Page Down, Home and End; none for other keys.
@@ -291,12 +271,7 @@ LRESULT scrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void registerScrollBarClass() {
-    WNDCLASS c{};
-    c.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
-    c.lpfnWndProc = scrollBarProc;
-    c.hCursor = LoadCursor(0, IDC_ARROW);
-    c.lpszClassName = "scrollbar";
-    RegisterClass(&c);
+    registerControlClass("scrollbar", scrollBarProc, CS_DBLCLKS, IDC_ARROW);
 }
 
 } // namespace platform::controls

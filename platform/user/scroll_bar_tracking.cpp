@@ -17,28 +17,10 @@ constexpr UINT kRepeatMs = 100;
 // How far beside the bar, in bar widths, a dragged thumb may go before it snaps back.
 constexpr int kSnapBackWidths = 3;
 
-UINT codeOf(ScrollPart part) {
-    switch (part) {
-    case ScrollPart::LineUp:
-        return SB_LINEUP;
-    case ScrollPart::LineDown:
-        return SB_LINEDOWN;
-    case ScrollPart::PageUp:
-        return SB_PAGEUP;
-    case ScrollPart::PageDown:
-        return SB_PAGEDOWN;
-    default:
-        return SB_ENDSCROLL;
-    }
-}
-
+// A window bar with both arrows disabled lets no press act, its thumb's included.
 bool partEnabled(const WindowScrollBar& bar, ScrollPart part) {
-    if (highestScrollPosition(bar) <= bar.minimum) return false;
-    if (part == ScrollPart::LineUp || part == ScrollPart::PageUp)
-        return !(bar.disabledArrows & ESB_DISABLE_LTUP);
-    if (part == ScrollPart::LineDown || part == ScrollPart::PageDown)
-        return !(bar.disabledArrows & ESB_DISABLE_RTDN);
-    return bar.disabledArrows != ESB_DISABLE_BOTH;
+    if (part == ScrollPart::Thumb && bar.disabledArrows == ESB_DISABLE_BOTH) return false;
+    return controls::scrollPartEnabled(part, highestScrollPosition(bar) > bar.minimum, bar.disabledArrows);
 }
 
 // A screen point in the window's own coordinates (0, 0 at its top-left).
@@ -70,7 +52,7 @@ public:
         }
         redraw();
         timer_ = SetTimer(0, 0, kFirstRepeatMs, nullptr);
-        send(codeOf(part));
+        send(controls::scrollCodeOf(part));
         return true;
     }
 
@@ -137,7 +119,7 @@ private:
         GetCursorPos(&p);
         if (controls::scrollPartAt(windowScrollBarGeometry(*w, vertical_), inWindow(*w, p)) != bar.pressed)
             return;
-        send(codeOf(bar.pressed));
+        send(controls::scrollCodeOf(bar.pressed));
     }
 
     void release() {

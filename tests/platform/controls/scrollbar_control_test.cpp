@@ -61,6 +61,26 @@ TEST_F(ScrollBarControlTest, ClicksOnThePartsSendTheirCodesAndEndScroll) {
     EXPECT_EQ(SendMessage(b, SBM_GETPOS, 0, 0), 50);
 }
 
+TEST_F(ScrollBarControlTest, DisabledArrowsStopThePartsOnTheirSide) {
+    HWND b = bar();
+    controls::ScrollBarGeometry g = geometry(b);
+    EXPECT_TRUE(EnableScrollBar(b, SB_CTL, ESB_DISABLE_LTUP));
+    struct Case {
+        int y;
+        std::vector<UINT> codes;
+    } cases[] = {
+        {g.lineUp.top + 3, {}},
+        {g.thumb.top - 5, {}},
+        {g.thumb.bottom + 5, {SB_PAGEDOWN, SB_ENDSCROLL}},
+        {g.lineDown.bottom - 3, {SB_LINEDOWN, SB_ENDSCROLL}},
+    };
+    for (const Case& c : cases) {
+        notices.clear();
+        play("click " + at(b, 8, c.y) + "\nwait 1000");
+        EXPECT_EQ(scrollCodes(), c.codes) << c.y;
+    }
+}
+
 TEST_F(ScrollBarControlTest, HoldingAnArrowRepeatsUntilTheRelease) {
     HWND b = bar();
     controls::ScrollBarGeometry g = geometry(b);

@@ -380,6 +380,14 @@ TEST_F(ScrollBars, DisabledArrowsSendNothing) {
     EXPECT_EQ(pixel(kBarX, kDownY - 3), kShadow) << "the greyed arrow";
 }
 
+TEST_F(ScrollBars, BothArrowsDisabledHoldTheThumbToo) {
+    EXPECT_TRUE(EnableScrollBar(frame, SB_VERT, ESB_DISABLE_BOTH));
+    int grab = kThumbTop + 9;
+    host.play("press " + at(kBarX, grab) + "\nmove " + at(kBarX, grab + kRoom / 2) + "\nrelease " +
+              at(kBarX, grab + kRoom / 2) + "\n");
+    EXPECT_TRUE(of(WM_VSCROLL).empty());
+}
+
 TEST_F(ScrollBars, AnEmptyRangeHidesTheBarAndARangeShowsItAgain) {
     RECT client;
     GetClientRect(frame, &client);
