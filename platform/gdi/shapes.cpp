@@ -14,6 +14,11 @@ Box surfaceBox(const DeviceContext& dc, const Canvas& canvas, int l, int t, int 
     return canvas.fromDevice(deviceBox(dc.state, l, t, r, b, normalize));
 }
 
+// A rectangle passed to FillRect and its kin, whose sides are not put in order as those of Rectangle are.
+Box rectBox(const DeviceContext& dc, const Canvas& canvas, const RECT& r) {
+    return surfaceBox(dc, canvas, r.left, r.top, r.right, r.bottom, false);
+}
+
 // The four sides of a frame of the given thickness, drawn without overlapping at the corners.
 template <class F> void eachSide(const Box& box, int thicknessX, int thicknessY, F&& side) {
     int innerTop = std::min(box.top + thicknessY, box.bottom);
@@ -90,8 +95,7 @@ int FillRect(HDC handle, LPCRECT rect, HBRUSH brushHandle) {
     Canvas canvas(*dc);
     std::optional<Pixel> brush = brushPixel(canvas, brushHandle);
     if (!brush) return FALSE;
-    fillBox(canvas, surfaceBox(*dc, canvas, rect->left, rect->top, rect->right, rect->bottom, false), *brush,
-            kPatCopy);
+    fillBox(canvas, rectBox(*dc, canvas, *rect), *brush, kPatCopy);
     return TRUE;
 }
 
@@ -101,7 +105,7 @@ int FrameRect(HDC handle, LPCRECT rect, HBRUSH brushHandle) {
     Canvas canvas(*dc);
     std::optional<Pixel> brush = brushPixel(canvas, brushHandle);
     if (!brush) return FALSE;
-    Box box = surfaceBox(*dc, canvas, rect->left, rect->top, rect->right, rect->bottom, false);
+    Box box = rectBox(*dc, canvas, *rect);
     if (box.isEmpty()) return TRUE;
     int thickX = std::max(1, deviceWidth(dc->state, 1));
     int thickY = std::max(1, deviceHeight(dc->state, 1));
@@ -113,8 +117,7 @@ void InvertRect(HDC handle, LPCRECT rect) {
     DeviceContext* dc = findDC(handle);
     if (!dc || !rect) return;
     Canvas canvas(*dc);
-    fillBox(canvas, surfaceBox(*dc, canvas, rect->left, rect->top, rect->right, rect->bottom, false), 0,
-            ropIndex(DSTINVERT));
+    fillBox(canvas, rectBox(*dc, canvas, *rect), 0, ropIndex(DSTINVERT));
 }
 
 // Inverts every other pixel of the outline, so that a second call removes it again.
@@ -122,7 +125,7 @@ void DrawFocusRect(HDC handle, LPCRECT rect) {
     DeviceContext* dc = findDC(handle);
     if (!dc || !rect) return;
     Canvas canvas(*dc);
-    Box box = surfaceBox(*dc, canvas, rect->left, rect->top, rect->right, rect->bottom, false);
+    Box box = rectBox(*dc, canvas, *rect);
     if (box.isEmpty() || !canvas.canDraw()) return;
     auto dot = [&](int x, int y) {
         if (((x - canvas.originX() + y - canvas.originY()) & 1) == 0)
