@@ -32,6 +32,8 @@ std::string describe(HMENU menu, int depth) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // No template is empty (the header alone takes four bytes), and a resource always has its bytes.
+    if (size == 0) return 0;
     // A copy of exactly the input's length, so that any read past it is caught.
     std::vector<uint8_t> bytes(data, data + size);
     platform::kernel::ResourceEntry entry{

@@ -8,6 +8,8 @@ seconds=${1:-600}
 CC=clang CXX=clang++ "$root/scripts/setup.sh" fuzz
 fuzz_dir="$root/build/fuzz/fuzz"
 export TESSARAL_SYSDIR="$fuzz_dir/sysdir"
+# An undefined-behaviour report stops the harness like a crash, instead of scrolling past in the log.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 mkdir -p "$TESSARAL_SYSDIR"
 harnesses=$(sed -n 's/^tessaral_fuzzer(\([a-z_]*\) .*/\1/p' "$root/fuzz/CMakeLists.txt")
 for name in $harnesses; do
