@@ -138,13 +138,17 @@ int16_t ViewerFrame::onDropFiles(const Event& event) {
     return 1;
 }
 
+// The placement kept is the last normal one: the move that comes with a maximise or minimise is undone by
+// onSize when it comes first, and not taken at all when the size message came first.
 int16_t ViewerFrame::onMove(const Event& event) {
-    movedFromX = topLeftX;
-    movedFromY = topLeftY;
-    RECT rect{};
-    GetWindowRect(handle, &rect);
-    topLeftX = static_cast<int16_t>(rect.left);
-    topLeftY = static_cast<int16_t>(rect.top);
+    if (!IsZoomed(handle) && !IsIconic(handle)) {
+        movedFromX = topLeftX;
+        movedFromY = topLeftY;
+        RECT rect{};
+        GetWindowRect(handle, &rect);
+        topLeftX = static_cast<int16_t>(rect.left);
+        topLeftY = static_cast<int16_t>(rect.top);
+    }
     saveSettings();
     return MDIframe::onMove(event);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -67,6 +68,22 @@ TEST_F(ViewerCommands, FindNextAndFindPrevUseTheLastSearchOfTheSettings) {
     EXPECT_EQ(firstPaneRow(result.dumps()[1]), "line 9");
 }
 
+// Dropped files open in the order of the drop, and take the configured offset for found lines.
+TEST_F(ViewerCommands, DroppedFilesOpenInOrderWithTheConfiguredShowOffset) {
+    writeSettings("[Find]\nLastSearch=line 12\nShowOffset=10\n");
+    RunResult result = run("drop \"Orvane Rova Varuer\" a.txt b.txt long.txt\ndump\nkey F3\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    ASSERT_EQ(result.dumps().size(), 2u);
+    // Dropped names come as full paths; the last one dropped is on top.
+    EXPECT_EQ(childTitles(result.dumps()[0]),
+              (std::vector<std::string>{folder + "/long.txt", folder + "/b.txt", folder + "/a.txt"}));
+    std::vector<std::string> rows = linesStartingWith(result.dumps()[1], "  text ");
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [](const std::string& line) { return contains(line, "\"line "); });
+    ASSERT_NE(row, rows.end()) << result.dumps()[1];
+    EXPECT_TRUE(contains(*row, "\"line 2 ")) << *row;
+}
+
 TEST_F(ViewerCommands, FindNextWithoutMatchShowsItsBoxAndKeepsThePage) {
     writeSettings("[Find]\nLastSearch=absent\n");
     RunResult result = run("key F3\ndump\nkey Enter\ndump\n", {"long.txt"});
@@ -95,7 +112,9 @@ TEST_F(ViewerCommands, ExitWritesTheSettingsAndAMaximisedFrameStartsMaximised) {
     std::string settings = readFile("tessaral.ini");
     EXPECT_TRUE(contains(settings, "Maximised=1")) << settings;
     EXPECT_TRUE(contains(settings, "LastSearch=kept")) << settings;
-    EXPECT_TRUE(contains(settings, "Width=500")) << settings;
+    // The placement before maximising.
+    for (const char* key : {"TopLeftx=0\n", "TopLefty=0\n", "Width=500\n", "Height=300\n"})
+        EXPECT_TRUE(contains(settings, key)) << key << settings;
 
     RunResult second = run("dump\n");
     ASSERT_EQ(second.exitCode, 0) << second.errors;
