@@ -109,3 +109,19 @@ UINT WinExec(LPCSTR commandLine, UINT showCommand);
 void OutputDebugString(LPCSTR text);
 int wvsprintf(LPSTR buffer, LPCSTR format, va_list arguments);
 int wsprintf(LPSTR buffer, LPCSTR format, ...);
+
+// ---- Local time ----
+// The time of day in the user's time zone. On the headless host it is the host's start of day (midnight
+// of 1 January 2001, or the HH:MM that TESSARAL_CLOCK_START names) plus its virtual clock, so a clock
+// reads the same at the same virtual moment of every run.
+struct SYSTEMTIME {
+    WORD wYear;
+    WORD wMonth;
+    WORD wDayOfWeek;
+    WORD wDay;
+    WORD wHour;
+    WORD wMinute;
+    WORD wSecond;
+    WORD wMilliseconds;
+};
+void GetLocalTime(SYSTEMTIME* time);

@@ -17,10 +17,10 @@ struct Firings {
 TEST_F(FrameworkTimers, AHalfSecondEntryFiresOnTheFifthOrSixthTickAndNeverTwiceWithinItsInterval) {
     Firings firings;
     TimerEntry entry;
-    host.play("wait 30");
+    advance(30);
     DWORD registered = GetCurrentTime();
     registerTimer(&entry, &firings, &Firings::record, 500);
-    host.play("wait 5000");
+    advance(5000);
     ASSERT_GE(firings.times.size(), 8u);
     DWORD previous = registered;
     for (DWORD time : firings.times) {
@@ -30,7 +30,7 @@ TEST_F(FrameworkTimers, AHalfSecondEntryFiresOnTheFifthOrSixthTickAndNeverTwiceW
     }
     unregisterTimer(&entry);
     size_t fired = firings.times.size();
-    host.play("wait 1000");
+    advance(1000);
     EXPECT_EQ(firings.times.size(), fired) << "an unregistered entry stays quiet";
 }
 
@@ -55,7 +55,7 @@ TEST_F(FrameworkTimers, ACallbackThatDeletesItsOwnEntryLeavesTheOthersOfTheTick)
     registerTimer(&first, &before, &Firings::record, 500);
     registerTimer(middle.entry, &middle, &SelfRemoving::fire, 500);
     registerTimer(&last, &after, &Firings::record, 500);
-    host.play("wait 1250");
+    advance(1250);
     EXPECT_EQ(middle.calls, 1);
     EXPECT_EQ(middle.entry, nullptr);
     EXPECT_EQ(before.times.size(), 2u);
@@ -73,7 +73,7 @@ TEST_F(FrameworkTimers, OneShotEntriesFireOnceAndUnknownEntriesAreIgnored) {
     once.repeating = 0;
     application->timers->add(&once);
     unregisterTimer(&stranger);
-    host.play("wait 1500");
+    advance(1500);
     EXPECT_EQ(firings.times.size(), 1u);
 }
 

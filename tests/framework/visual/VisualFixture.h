@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/core/Application.h"
 #include "framework/core/LayoutBox.h"
 #include "framework/core/MenuWindow.h"
@@ -18,9 +20,14 @@ protected:
     static void SetUpTestSuite() {
         if (!application) application = new Application(0, 0, "", SW_SHOWNORMAL);
     }
+    // The main window of the test; a fixture may make another kind.
+    virtual MenuWindow* makeFrame() {
+        auto* window = new MenuWindow(new LayoutBox(0, 0, 400, 300), WS_OVERLAPPEDWINDOW, "Main", 0);
+        window->create();
+        return window;
+    }
     void SetUp() override {
-        frame = new MenuWindow(new LayoutBox(0, 0, 400, 300), WS_OVERLAPPEDWINDOW, "Main", 0);
-        frame->create();
+        frame = makeFrame();
         frame->show(SW_SHOW);
         application->mainWindow = frame;
     }
@@ -29,10 +36,19 @@ protected:
         application->timers = nullptr;
         delete frame;
         application->mainWindow = nullptr;
+        // The next test's windows may reuse the handle of this one's MDI client.
+        mdiClientWindow = 0;
     }
 
+    // Runs the message loop for ms of virtual time. Whatever looked into the queue while no script line
+    // was waiting left a quit request behind, which ends a loop at once; the loop then runs again.
+    void advance(uint32_t ms) {
+        DWORD target = GetCurrentTime() + ms;
+        while (GetCurrentTime() < target)
+            host.play("wait " + std::to_string(target - GetCurrentTime()));
+    }
     // Runs the message loop until what is due (painting, presenting) is done.
-    void settle() { host.play("wait 10"); }
+    void settle() { advance(10); }
 
     // The screen pixel at a point of a window's client area.
     COLORREF clientPixel(HWND window, int x, int y) const {
