@@ -207,6 +207,7 @@ void DialogFrame::create() {
     if (handle && (menuName.id || menuName.text)) menu = new Menu(menuName, this);
     trimSystemMenu();
     if (itemCount && templateData) createControls();
+    keepCreationOrder();
     focusFirstControl();
     if (dialogFont) {
         ObjectList::Iterator it(children);
@@ -215,6 +216,13 @@ void DialogFrame::create() {
     }
     takeWindowRect();
     releaseTemplate();
+}
+
+void DialogFrame::keepCreationOrder() {
+    ObjectList::Iterator it(children);
+    while (auto* child = static_cast<Window*>(it.next()))
+        if (child->handle)
+            SetWindowPos(child->handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void DialogFrame::trimSystemMenu() {

@@ -68,6 +68,9 @@ private:
     SIZE frameSize() const;
     void registerClass();
     void trimSystemMenu();
+    // The keyboard walks the controls in window order: showing them must not have changed it from the order
+    // in which the template made them.
+    void keepCreationOrder();
     void createControls();
     void createControl(const DialogTemplateItem& item, POINT origin, SIZE size);
     // The dialog's child that holds the focus or contains the window that does; none otherwise.
