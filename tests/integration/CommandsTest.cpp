@@ -172,5 +172,26 @@ TEST_F(ViewerCommands, DefaultNotepadFallsBackToTheUsersEditor) {
     EXPECT_EQ(editedArguments(), "a.txt");
 }
 
+// The help file is the program's name with the extension hlp, beside it; a dot in the folder's name is no
+// extension of the program's.
+TEST_F(ViewerCommands, HelpOpensTheFileBesideTheProgramOrSaysItIsMissing) {
+    std::filesystem::path copyFolder = std::filesystem::path(folder) / "viewer.v2";
+    std::filesystem::create_directories(copyFolder);
+    std::filesystem::copy_file(TESSARAL_PROGRAM, copyFolder / "tessaral");
+    program = (copyFolder / "tessaral").string();
+
+    RunResult missing = run("key F1\ndump\nkey Enter\n");
+    ASSERT_EQ(missing.exitCode, 0) << missing.errors;
+    EXPECT_TRUE(contains(missing.dumps().at(0), "box \"Tessaral\" \"Could not find help file\""))
+        << missing.output;
+
+    std::filesystem::copy_file(std::filesystem::path(TESSARAL_PROGRAM).parent_path() / "tessaral.hlp",
+                               copyFolder / "tessaral.hlp");
+    RunResult found = run("key F1\ndump\n");
+    ASSERT_EQ(found.exitCode, 0) << found.errors;
+    EXPECT_TRUE(contains(found.dumps().at(0), "window \"Orvane Rova Varuer Help\"")) << found.output;
+    EXPECT_FALSE(contains(found.dumps().at(0), "box ")) << found.output;
+}
+
 } // namespace
 } // namespace integration

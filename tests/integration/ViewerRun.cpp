@@ -60,7 +60,7 @@ RunResult ViewerRun::run(const std::string& script, const std::vector<std::strin
                          const std::string& environment) const {
     writeFile("script.txt", script);
     std::string command = "cd " + quoted(folder) + " && " + environment +
-                          "TESSARAL_SYSDIR=" + quoted(folder) + " timeout 60 " + quoted(TESSARAL_PROGRAM) +
+                          "TESSARAL_SYSDIR=" + quoted(folder) + " timeout 60 " + quoted(program) +
                           " --headless --script script.txt";
     for (const std::string& argument : arguments)
         command += " " + quoted(argument);

@@ -32,6 +32,8 @@ protected:
                   const std::string& environment = "") const;
 
     std::string folder;
+    // The program that run starts; a test may run a copy of it placed elsewhere.
+    std::string program = TESSARAL_PROGRAM;
 };
 
 bool contains(const std::string& text, const std::string& part);
