@@ -76,7 +76,7 @@ HGLOBAL LoadResource(HINSTANCE, HRSRC resource) {
     if (!entry) return 0;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, entry->size);
     if (!block) return 0;
-    std::memcpy(GlobalLock(block), entry->data, entry->size);
+    if (entry->size) std::memcpy(GlobalLock(block), entry->data, entry->size);
     GlobalUnlock(block);
     return block;
 }
