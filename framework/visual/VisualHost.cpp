@@ -2,6 +2,7 @@
 
 #include "framework/core/DisplayContext.h"
 #include "framework/core/LayoutBox.h"
+#include "framework/visual/RootInput.h"
 #include "framework/visual/VisualGroup.h"
 #include "platform/api/user.h"
 
@@ -26,39 +27,20 @@ int16_t VisualHost::onSize(const Event& event) {
     return 0;
 }
 
-bool VisualHost::takesMouse() const {
-    return root && (root->mouseFlags & VisualObject::takesMouse);
-}
-
-POINT VisualHost::scrolledPoint(const Event& event) const {
-    POINT point{static_cast<int16_t>(event.lowWord()), static_cast<int16_t>(event.highWord())};
-    if (dc) {
-        point.x = static_cast<int16_t>(point.x + dc->windowOrigin.x);
-        point.y = static_cast<int16_t>(point.y + dc->windowOrigin.y);
-    }
-    return point;
-}
-
 int16_t VisualHost::onMouseMove(const Event& event) {
-    if (!takesMouse()) return 0;
-    return root->onMouseMove(scrolledPoint(event));
+    return forwardToRoot(root, dc, event);
 }
 
 int16_t VisualHost::onButtonUp(const Event& event) {
-    if (!takesMouse()) return 0;
-    return root->onButtonUp(
-        POINT{static_cast<int16_t>(event.lowWord()), static_cast<int16_t>(event.highWord())});
+    return forwardToRoot(root, dc, event);
 }
 
 int16_t VisualHost::onButtonDown(const Event& event) {
-    if (!takesMouse()) return 0;
-    if (IsWindow(handle)) SetFocus(handle);
-    return root->onButtonDown(scrolledPoint(event));
+    return forwardToRoot(root, dc, event);
 }
 
 int16_t VisualHost::onChar(const Event& event) {
-    if (!takesMouse()) return 0;
-    return root->onChar(event.wParam);
+    return forwardToRoot(root, dc, event);
 }
 
 int16_t VisualHost::onPaint(const Event&) {

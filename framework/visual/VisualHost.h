@@ -21,9 +21,4 @@ public:
     int16_t printBand(DisplayContext* dc, RECT* rect) override;
 
     VisualGroup* root = nullptr;
-
-private:
-    bool takesMouse() const;
-    // The event's client point moved by the display context's window origin (the scroll position).
-    POINT scrolledPoint(const Event& event) const;
 };
