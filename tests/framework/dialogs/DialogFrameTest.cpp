@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "framework/core/Font.h"
 #include "framework/core/ObjectList.h"
+#include "framework/dialogs/ControlClassRegistry.h"
 #include "framework/dialogs/CtrlWindow.h"
 #include "framework/dialogs/DialogFrame.h"
 #include "framework/dialogs/EditCtrl.h"
 #include "framework/dialogs/StandardDialog.h"
+#include "framework/dialogs/StaticCtrl.h"
 #include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "tests/framework/dialogs/dialog_fixture.h"
@@ -25,7 +28,7 @@ public:
     RecordingDialog(Window* owner, uint16_t id) : DialogFrame(owner, ResourceName(id), 0, false) {}
     int16_t onCommand(const Event& event) override {
         if (event.highWord() == 0) commands.push_back(event.wParam); // not the edits' notifications
-        if (event.wParam == IDOK || event.wParam == IDCANCEL) endDialog();
+        if (event.highWord() == 0 && (event.wParam == IDOK || event.wParam == IDCANCEL)) endDialog();
         return 1;
     }
     std::vector<WPARAM> commands;
@@ -181,4 +184,70 @@ TEST_F(DialogTest, ModalInsideModalDisablesTheOuterUntilTheInnerEnds) {
     EXPECT_TRUE(probe.ownerDisabled);
     EXPECT_TRUE(IsWindowEnabled(owner->handle));
     EXPECT_TRUE(IsWindowEnabled(outer.handle));
+}
+
+namespace {
+
+int factoryCalls = 0;
+
+Window* makeStatic(Window* dialog, LayoutBox* layout, DWORD style, uint16_t controlId, const char* text,
+                   const uint8_t*, uint8_t) {
+    ++factoryCalls;
+    return new StaticCtrl(dialog, layout, style, text, controlId);
+}
+
+// Records the items that nothing else makes.
+class FallbackDialog : public DialogFrame {
+public:
+    // Made later: the dialog's own createOtherControl is reached only once this object is constructed.
+    FallbackDialog(Window* owner, uint16_t id) : DialogFrame(owner, ResourceName(id), 0, true) { create(); }
+    Window* createOtherControl(const char* className, const char*, uint16_t controlId, POINT, SIZE,
+                               DWORD) override {
+        others.push_back(std::string(className) + ":" + std::to_string(controlId));
+        return nullptr;
+    }
+    std::vector<std::string> others;
+};
+
+} // namespace
+
+TEST_F(DialogTest, ItemClassesGoToFactoriesIgnoringCaseElseToCreateOtherControl) {
+    registerControlFactory("zTestLabelClass", &makeStatic);
+    TemplateBuilder builder(dialogStyle, 0, 0, 100, 60, "Classes");
+    builder.item(0, "ZTESTLABELCLASS", "made", 50, 0, 5, 5, 40, 10)
+        .item(0, "zUnknownClass", "left", 51, 0, 5, 20, 40, 10)
+        .item(0, "scrollbar", "", 52, SBS_HORZ, 5, 35, 60, 8);
+    serve(608, builder);
+    factoryCalls = 0;
+    FallbackDialog dialog(owner, 608);
+    EXPECT_EQ(factoryCalls, 1);
+    ASSERT_NE(dialog.findChild(50), nullptr);
+    EXPECT_EQ(dialog.findChild(51), nullptr);
+    EXPECT_EQ(dialog.others, std::vector<std::string>{"zUnknownClass:51"});
+    auto* bar = dynamic_cast<CtrlWindow*>(dialog.findChild(52));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->kind, CtrlWindow::scrollBar);
+}
+
+TEST_F(DialogTest, NextDialogControlMovesBetweenEnabledTabStops) {
+    TemplateBuilder builder(dialogStyle, 0, 0, 160, 90, "Order");
+    builder.item(0x81, nullptr, "", 1, WS_TABSTOP | WS_BORDER, 5, 5, 60, 12)
+        .item(0x81, nullptr, "", 2, WS_BORDER, 5, 20, 60, 12)
+        .item(0x81, nullptr, "", 3, WS_TABSTOP | WS_BORDER | WS_DISABLED, 5, 35, 60, 12)
+        .item(0x81, nullptr, "", 4, WS_TABSTOP | WS_BORDER, 5, 50, 60, 12);
+    serve(609, builder);
+    RecordingDialog dialog(owner, 609);
+    dialog.show(SW_SHOWNORMAL);
+    auto focusedId = [&] { return GetDlgCtrlID(GetFocus()); };
+    ASSERT_EQ(focusedId(), 1);
+    const struct {
+        WPARAM previous;
+        int expected;
+    } steps[] = {{0, 4}, {0, 1}, {1, 1}, {0, 4}, {1, 1}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(SendMessage(dialog.handle, WM_NEXTDLGCTL, step.previous, 0), 1);
+        EXPECT_EQ(focusedId(), step.expected);
+    }
+    SendMessage(dialog.handle, WM_NEXTDLGCTL, dialog.findChild(2)->handle, 1);
+    EXPECT_EQ(focusedId(), 2);
 }
