@@ -64,8 +64,9 @@ int16_t VisualGroup::onChar(WPARAM key) {
 void VisualGroup::draw(const RECT* update) {
     applyAttributes();
     ObjectList::Iterator it(children);
+    // An invisible child is skipped also when the whole tree is drawn.
     while (auto* child = static_cast<VisualObject*>(it.next()))
-        if (!update || (child->needsDrawing(*update) && child->visible)) child->draw(update);
+        if (child->visible && (!update || child->needsDrawing(*update))) child->draw(update);
 }
 
 void VisualGroup::relayout() {

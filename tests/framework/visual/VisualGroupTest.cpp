@@ -50,7 +50,8 @@ TEST_F(FrameworkVisualGroup, AnInvisibleObjectIsNeitherDrawnNorHit) {
     hidden->setVisible(false);
     RECT all{0, 0, 100, 100};
     group.draw(&all);
-    EXPECT_EQ(shown->draws, 1);
+    group.draw(nullptr);
+    EXPECT_EQ(shown->draws, 2);
     EXPECT_EQ(hidden->draws, 0);
     EXPECT_FALSE(hidden->containsPoint(POINT{5, 5}));
     group.onButtonDown(POINT{5, 5});
