@@ -170,6 +170,25 @@ TEST_F(FrameworkStatusBar, AShorterTextLeavesNoRemnantOfTheLongerOne) {
     EXPECT_GT(inked, 10);
 }
 
+TEST_F(FrameworkStatusBar, TheMessagePaneClipsItsTextWhileOtherPanesRunOver) {
+    bar = makeBar();
+    const char* wide = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+    bar->setPaneText(StatusBar::messagePaneId, wide);
+    bar->setPaneText(516, "WWWWWWWWWWWWWWWWWWWWWWWW");
+    InvalidateRect(bar->handle, nullptr, FALSE); // the whole bar, so that painting is clipped to no pane
+    settle();
+    RECT message = rectOf(bar, StatusBar::messagePaneId), p516 = rectOf(bar, 516), p517 = rectOf(bar, 517);
+    auto inkBetween = [&](int left, int right) {
+        int inked = 0;
+        for (int y = message.top + 2; y < message.bottom - 2; ++y)
+            for (int x = left; x < right; ++x)
+                inked += barPixel(x, y) == RGB(0, 0, 0);
+        return inked;
+    };
+    EXPECT_EQ(inkBetween(message.right, p516.left), 0) << "the gap after the message pane stays clear";
+    EXPECT_GT(inkBetween(p516.right, p517.left), 0) << "pane 516's text runs over its gap";
+}
+
 TEST_F(FrameworkStatusBar, MenuHelpFollowsTheItemsAndTheEarlierTextComesBack) {
     bar = makeBar();
     bar->setPaneText(StatusBar::messagePaneId, "Ready");
