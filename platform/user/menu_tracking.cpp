@@ -16,6 +16,8 @@ namespace platform::user {
 
 namespace {
 
+bool isSeparator(HMENU menu, int position);
+
 // ---- The loop's state and its steps ----
 
 constexpr int kNothing = -1;
@@ -137,7 +139,7 @@ public:
         int position = level.selected;
         for (int tries = 0; tries < count; ++tries) {
             position = position == kNothing ? (step > 0 ? 0 : count - 1) : (position + step + count) % count;
-            if (!(GetMenuState(level.menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_SEPARATOR)) {
+            if (!isSeparator(level.menu, position)) {
                 selectItem(levels_.size() - 1, position, false);
                 return;
             }
@@ -302,8 +304,11 @@ Hit hitOf(MenuLoop& loop, POINT screen) {
     return Hit{};
 }
 
+// A pop-up's state carries its item count in the high byte, where the separator bit would be: only an item
+// that is not a pop-up can be a separator.
 bool isSeparator(HMENU menu, int position) {
-    return (GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+    UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    return !(state & MF_POPUP) && (state & MF_SEPARATOR);
 }
 
 void mouseOverPopup(MenuLoop& loop, const Hit& hit) {

@@ -114,7 +114,8 @@ private:
         int count = GetMenuItemCount(menu);
         for (int position = 0; position < count; ++position) {
             UINT state = GetMenuState(menu, position, MF_BYPOSITION);
-            if (state & MF_SEPARATOR) {
+            // A pop-up's item count stands in the high byte of its state, over the separator bit.
+            if (!(state & MF_POPUP) && (state & MF_SEPARATOR)) {
                 line(depth, "separator");
                 continue;
             }

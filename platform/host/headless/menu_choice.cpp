@@ -29,7 +29,9 @@ int findItem(HMENU menu, const std::string& text) {
     std::string wanted = comparable(text);
     int count = GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
-        if (GetMenuState(menu, position, MF_BYPOSITION) & MF_SEPARATOR) continue;
+        // A pop-up's item count stands in the high byte of its state, over the separator bit.
+        UINT state = GetMenuState(menu, position, MF_BYPOSITION);
+        if (!(state & MF_POPUP) && (state & MF_SEPARATOR)) continue;
         if (comparable(menuItemText(menu, position)) == wanted) return position;
     }
     return -1;
