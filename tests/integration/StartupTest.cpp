@@ -80,5 +80,16 @@ TEST_F(ViewerStartup, WindowMenuHoldsTheArrangementsTheTwoSwitchesAndTheChildren
                                                "    item 1000 \"1 a.txt\" enabled checked\n");
 }
 
+// With three files the Window menu holds nine items: the item count that its pop-up state carries in the high
+// byte must not pass it for a separator, in the dump nor in a menu choice.
+TEST_F(ViewerStartup, AWindowMenuOfThreeFilesIsListedAndChosenFrom) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) writeFile(name, std::string(name) + "\n");
+    RunResult result = run("menu Window > Tile\ndump\n", {"a.txt", "b.txt", "c.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const std::string dump = result.dumps().at(0);
+    EXPECT_TRUE(contains(dump, "  menu \"Window\" enabled\n")) << dump;
+    EXPECT_TRUE(contains(dump, "    item 1002 \"3 c.txt\" enabled checked\n")) << dump;
+}
+
 } // namespace
 } // namespace integration
