@@ -114,32 +114,7 @@ bool updateScrollState(PaneWindow& pane, const Event& event) {
         state = object->verticalScroll; // a scroll-bar control keeps its state there
     }
     if (!state) return true;
-    switch (event.wParam) {
-    case SB_LINEUP:
-        state->setPosition(static_cast<int16_t>(state->position - state->line));
-        break;
-    case SB_LINEDOWN:
-        state->setPosition(static_cast<int16_t>(state->position + state->line));
-        break;
-    case SB_PAGEUP:
-        state->setPosition(static_cast<int16_t>(state->position - state->page));
-        break;
-    case SB_PAGEDOWN:
-        state->setPosition(static_cast<int16_t>(state->position + state->page));
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        state->setThumb(static_cast<int16_t>(event.lowWord()));
-        break;
-    case SB_TOP:
-        state->setPosition(state->minimum);
-        break;
-    case SB_BOTTOM:
-        state->setPosition(state->maximum);
-        break;
-    default:
-        break;
-    }
+    state->follow(event.wParam, static_cast<int16_t>(event.lowWord()), &ScrollState::setThumb);
     return true;
 }
 

@@ -31,3 +31,32 @@ void ScrollState::setPosition(int16_t p) {
     position = clamped(p);
     showPosition();
 }
+
+void ScrollState::follow(uint16_t code, int16_t thumbPosition, void (ScrollState::*thumbMove)(int16_t)) {
+    switch (code) {
+    case SB_LINEUP:
+        setPosition(static_cast<int16_t>(position - line));
+        break;
+    case SB_LINEDOWN:
+        setPosition(static_cast<int16_t>(position + line));
+        break;
+    case SB_PAGEUP:
+        setPosition(static_cast<int16_t>(position - page));
+        break;
+    case SB_PAGEDOWN:
+        setPosition(static_cast<int16_t>(position + page));
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        (this->*thumbMove)(thumbPosition);
+        break;
+    case SB_TOP:
+        setPosition(minimum);
+        break;
+    case SB_BOTTOM:
+        setPosition(maximum);
+        break;
+    default:
+        break;
+    }
+}

@@ -19,6 +19,9 @@ public:
     // Clamps p to the range and moves there, keeping the old position as previousPosition.
     void setPosition(int16_t p);
     void setPrevious(int16_t p) { previousPosition = p; }
+    // Follows a scroll-bar action (SB_LINEUP ... SB_BOTTOM): a line or a page up or down, the top or the
+    // bottom; the thumb codes move to thumbPosition through thumbMove (setThumb or setPosition).
+    void follow(uint16_t code, int16_t thumbPosition, void (ScrollState::*thumbMove)(int16_t));
 
     int16_t minimum = 0;
     int16_t maximum = 800;

@@ -13,32 +13,7 @@ ScrollBarCtrl::ScrollBarCtrl(Window* parent, LayoutBox* layout, DWORD barStyle, 
 }
 
 void ScrollBarCtrl::followScroll(const Event& event) {
-    ScrollState* state = verticalScroll;
-    if (!state) return;
-    switch (event.wParam) {
-    case SB_LINEUP:
-        state->setPosition(static_cast<int16_t>(state->position - state->line));
-        break;
-    case SB_LINEDOWN:
-        state->setPosition(static_cast<int16_t>(state->position + state->line));
-        break;
-    case SB_PAGEUP:
-        state->setPosition(static_cast<int16_t>(state->position - state->page));
-        break;
-    case SB_PAGEDOWN:
-        state->setPosition(static_cast<int16_t>(state->position + state->page));
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        state->setPosition(static_cast<int16_t>(event.lowWord()));
-        break;
-    case SB_TOP:
-        state->setPosition(state->minimum);
-        break;
-    case SB_BOTTOM:
-        state->setPosition(state->maximum);
-        break;
-    default:
-        break;
-    }
+    if (verticalScroll)
+        verticalScroll->follow(event.wParam, static_cast<int16_t>(event.lowWord()),
+                               &ScrollState::setPosition);
 }

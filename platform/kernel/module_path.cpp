@@ -48,7 +48,7 @@ std::string executablePath() {
 std::string systemDirectory() {
     std::string directory = environment("TESSARAL_SYSDIR");
     if (directory.empty()) {
-        // The base directory specification ignores a relative XDG_CONFIG_HOME.
+        // The XDG base directory rules ignore a relative XDG_CONFIG_HOME.
         std::string config = environment("XDG_CONFIG_HOME");
         if (config.empty() || config.front() != '/') config = homeDirectory() + "/.config";
         directory = withoutTrailingSlashes(config) + "/tessaral";

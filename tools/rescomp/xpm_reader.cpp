@@ -99,8 +99,8 @@ bool parseColour(const std::string& value, Rgb& colour, bool& transparent) {
 
 // The colour of a colour line ("<chars> c #RRGGBB"): the value of the colour key c, else of the grey-scale
 // keys g and g4, else of the monochrome key m.
-std::optional<std::string> colourValue(const std::string& spec) {
-    std::istringstream words(spec);
+std::optional<std::string> colourValue(const std::string& keysAndValues) {
+    std::istringstream words(keysAndValues);
     std::map<std::string, std::string> values;
     std::string key, word;
     while (words >> word) {
