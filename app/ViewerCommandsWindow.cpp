@@ -12,14 +12,25 @@ int16_t ViewerFrame::arrangeWindows(const Event& event) {
     return 1;
 }
 
-// Next goes through the MDI client's own order; Prev takes the child made before the active one, so the
-// two walk the children in opposite directions.
+// Next goes through the MDI client's own order; Prev takes the MDI child made before the active one (the
+// margin strips among the frame's children are passed over; the first child yields itself), so the two walk
+// the children in opposite directions.
+MDIchild* ViewerFrame::previousMDIchild(MDIchild* child) {
+    MDIchild* previous = nullptr;
+    ObjectList::Iterator it(children);
+    while (auto* window = static_cast<Window*>(it.next())) {
+        if (window == child) break;
+        if (auto* mdiChild = dynamic_cast<MDIchild*>(window)) previous = mdiChild;
+    }
+    return previous ? previous : child;
+}
+
 int16_t ViewerFrame::switchWindow(const Event& event) {
     if (ViewChild* child = activeChild()) {
         if (event.wParam == 2001) {
             SendMessage(mdiClientWindow, WM_MDINEXT, 0, 0);
-        } else if (Window* previous = child->previousSibling()) {
-            SendMessage(mdiClientWindow, WM_MDIACTIVATE, previous->handle, 0);
+        } else {
+            SendMessage(mdiClientWindow, WM_MDIACTIVATE, previousMDIchild(child)->handle, 0);
         }
     }
     updateCommandState();

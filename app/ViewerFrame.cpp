@@ -3,10 +3,16 @@
 #include <initializer_list>
 
 #include "framework/core/Application.h"
+#include "framework/core/EdgeBox.h"
 #include "framework/core/Icon.h"
 #include "framework/core/LayoutBox.h"
+#include "framework/core/MarginBox.h"
 #include "framework/core/Menu.h"
 #include "framework/core/ResourceName.h"
+#include "framework/mdi/MDImargin.h"
+#include "framework/visual/StatusBar.h"
+#include "framework/visual/StatusPane.h"
+#include "platform/api/kernel.h"
 #include "platform/api/shell.h"
 #include "platform/api/user.h"
 #include "view/TextPane.h"
@@ -19,6 +25,14 @@ constexpr uint16_t menuBarResource = 800;
 constexpr uint16_t frameIcon = 506;
 constexpr uint16_t firstViewChildId = 1000;
 constexpr uint16_t windowPopupPosition = 4;
+// The status bar: its clock pane, the message pane for menu help and the two panes the viewer adds.
+constexpr uint16_t statusBarStyle = 0x9100;
+constexpr int16_t linePane = 516;
+constexpr int16_t sizePane = 517;
+constexpr int16_t linePaneWidth = 126;
+constexpr int16_t sizePaneWidth = 72;
+// Pane 516 when no document is open: blanks as wide as its usual text.
+constexpr const char* blankLinePane = "                      ";
 
 // The frame whose command state the text panes update; there is one per run.
 ViewerFrame* commandStateFrame = nullptr;
@@ -47,7 +61,15 @@ ViewerFrame::ViewerFrame(const char* title)
     setIcon(new Icon(ResourceName(frameIcon)));
 
     // FIXME: the top margin strip with the ViewerToolBar and its six buttons comes with the tool bar.
-    // FIXME: the bottom margin strip with the StatusBar and panes 517 and 516 comes with the status bar.
+    auto* bottomStrip = new MDImargin(this, new MarginBox(Placement::Bottom, layout), 0, nullptr);
+    bottomStrip->show(SW_SHOW);
+    statusBar = new StatusBar(bottomStrip, new EdgeBox(Placement::Bottom, 0, bottomStrip->layout),
+                              statusBarStyle, nullptr);
+    new StatusPane(statusBar, new EdgeBox(Placement::Right, sizePaneWidth, statusBar->layout), sizePane,
+                   StatusPane::centred);
+    new StatusPane(statusBar, new EdgeBox(Placement::Right, linePaneWidth, statusBar->layout), linePane,
+                   StatusPane::alignLeft);
+    statusBar->show(SW_SHOW);
 
     layout->arrange(nullptr);
 
@@ -113,13 +135,20 @@ void ViewerFrame::updateCommandState() {
         for (uint16_t command : {810, 811, 812, 808, 804, 803})
             menu->grayItem(command, 0);
         menu->grayItem(807, child->textPane->selShown ? 0 : 1);
-        // FIXME: tool buttons 803, 804, 807 and 810 and the status panes 516 ("Line %d/%d Col %d") and 517
-        // ("%d by %d") follow here once the tool bar and the status bar exist.
+        // FIXME: tool buttons 803, 804, 807 and 810 follow here once the tool bar exists.
+        TextPane* pane = child->textPane;
+        char text[64];
+        wsprintf(text, "Line %d/%d Col %d", static_cast<int>(pane->fileBuffer.pageStartMark.line),
+                 static_cast<int>(pane->fileBuffer.lineCount), pane->firstColumn + 1);
+        statusBar->setPaneText(linePane, text);
+        wsprintf(text, "%d by %d", pane->rows, pane->columns);
+        statusBar->setPaneText(sizePane, text);
         return;
     }
     for (uint16_t command : {810, 811, 812, 807, 808, 804, 803})
         menu->grayItem(command, 1);
-    // FIXME: the tool buttons 803, 804, 807 and 810 go grey and pane 516 blank once the bars exist.
+    // FIXME: the tool buttons 803, 804, 807 and 810 go grey here once the tool bar exists.
+    statusBar->setPaneText(linePane, blankLinePane);
 }
 
 int16_t ViewerFrame::onDropFiles(const Event& event) {

@@ -9,6 +9,8 @@
 #include "app/ViewerSettings.h"
 #include "framework/mdi/MDIframe.h"
 
+class MDIchild;
+class StatusBar;
 class ViewChild;
 
 class ViewerFrame : public MDIframe, public ViewerSettings {
@@ -20,7 +22,8 @@ public:
     int16_t onSize(const Event& event) override;
     int16_t onMove(const Event& event) override;
 
-    // Enables or greys the document commands after what the last command did to the active child.
+    // Enables or greys the document commands after what the last command did to the active child, and shows
+    // its page's first line and its size in rows and columns in the status bar.
     void updateCommandState();
     // The show command of the start: maximised when the settings say so, unless the program was started
     // minimised (or maximised already: the bit of value 2 marks those show commands).
@@ -29,6 +32,8 @@ public:
     // state; a child whose file did not load (its box has been shown) is deleted. False for that one.
     bool showOpenedChild(ViewChild* child);
 
+    // In the bottom margin strip, which the frame owns with its children.
+    StatusBar* statusBar = nullptr;
     int16_t movedFromX = -1;
     int16_t movedFromY = -1;
     int16_t iconic = 0;
@@ -36,6 +41,8 @@ public:
 
 private:
     ViewChild* activeChild() const;
+    // The MDI child before child among the frame's children, or child itself when it is the first.
+    MDIchild* previousMDIchild(MDIchild* child);
     void bindCommands();
     void showNotFound(const char* caption);
 
