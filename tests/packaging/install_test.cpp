@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -64,6 +64,28 @@ TEST_F(Installation, ProgramWithItsHelpFileBesideIt) {
     EXPECT_EQ(status, 0);
 }
 
+// The names of the long options ("--name") a usage text mentions.
+std::vector<std::string> optionsOf(const std::string& usage) {
+    std::vector<std::string> names;
+    for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+        size_t end = at + 2;
+        if (end >= usage.size() || usage[end] < 'a' || usage[end] > 'z') continue;
+        while (end < usage.size() && ((usage[end] >= 'a' && usage[end] <= 'z') || usage[end] == '-'))
+            ++end;
+        names.push_back(usage.substr(at + 2, end - at - 2));
+    }
+    return names;
+}
+
+// Whether the page has the heading, followed by a blank, a line end or the end of the page.
+bool hasEntry(const std::string& page, const std::string& heading) {
+    for (size_t at = page.find(heading); at != std::string::npos; at = page.find(heading, at + 1)) {
+        size_t after = at + heading.size();
+        if (after == page.size() || page[after] == ' ' || page[after] == '\n') return true;
+    }
+    return false;
+}
+
 TEST_F(Installation, ManualPageDocumentsEveryOptionOfHelp) {
     std::string page = readFile(prefix / "share/man/man1/tessaral.1");
     ASSERT_FALSE(page.empty());
@@ -72,13 +94,12 @@ TEST_F(Installation, ManualPageDocumentsEveryOptionOfHelp) {
     int status = -1;
     std::string usage = output(quoted(prefix / "bin/tessaral") + " --help", status);
     EXPECT_EQ(status, 0);
-    std::regex option("--[a-z][a-z-]*");
     int options = 0;
-    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator();
-         ++it, ++options) {
+    for (const std::string& name : optionsOf(usage)) {
+        ++options;
         // Each option is an entry of its own: ".TP", then its name in bold (".B" or ".BI" with an argument).
-        std::regex entry("\\.TP\n\\.BI? \\\\-\\\\-" + it->str().substr(2) + "([ \n]|$)");
-        EXPECT_TRUE(std::regex_search(page, entry)) << it->str() << " has no entry in the manual page";
+        EXPECT_TRUE(hasEntry(page, ".TP\n.B \\-\\-" + name) || hasEntry(page, ".TP\n.BI \\-\\-" + name))
+            << "--" << name << " has no entry in the manual page";
     }
     EXPECT_GE(options, 2) << usage;
 }
