@@ -8,7 +8,7 @@
 #include "framework/core/Font.h"
 #include "framework/core/Heap.h"
 #include "framework/core/showMessage.h"
-#include "platform/api/commdlg.h"
+#include "framework/dialogs/askFont.h"
 #include "platform/api/kernel.h"
 #include "platform/api/shell.h"
 #include "platform/api/user.h"
@@ -27,20 +27,6 @@ bool withExtension(const char* path, const char* extension, char* result, int si
     int kept = dot && dot != name ? static_cast<int>(dot - path) : static_cast<int>(std::strlen(path));
     int length = std::snprintf(result, size, "%.*s.%s", kept, path, extension);
     return length >= 0 && length < size;
-}
-
-// The choice lands in the record; false for Cancel or an error of the dialog.
-bool askFontInto(HWND owner, FontRecord& record) {
-    // FIXME: askFont of the common dialogs takes this place once the framework has it.
-    CHOOSEFONT choice{};
-    choice.lStructSize = sizeof choice;
-    choice.hwndOwner = owner;
-    choice.lpLogFont = &record.logFont;
-    choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
-    choice.rgbColors = 0;
-    if (!ChooseFont(&choice)) return false;
-    record.pointSize = static_cast<int16_t>(choice.iPointSize);
-    return true;
 }
 
 // The pane draws with the font from now on: its grid is laid out again for its size and repainted.
@@ -62,15 +48,18 @@ int16_t ViewerFrame::configure(const Event&) {
 
 // Only the active child takes the new font; the others keep theirs, and children opened later get it.
 int16_t ViewerFrame::chooseFont(const Event&) {
-    FontRecord* choice = makeFontRecord();
-    if (choice && askFontInto(handle, *choice)) {
+    // askFont starts from the current record, or makes one of its own when there is none; either way the
+    // block it answers with is ours.
+    FontChoice answer{};
+    askFont(this, 0, makeFontRecord(), answer);
+    if (answer.ok && answer.font) {
         heapFree(fontRecord);
-        fontRecord = choice;
-        fontSpec = choice->logFont;
+        fontRecord = answer.font;
+        fontSpec = fontRecord->logFont;
         saveSettings();
         if (ViewChild* child = activeChild()) giveFontToPane(*child->textPane, *fontRecord);
     } else {
-        heapFree(choice);
+        heapFree(answer.font);
     }
     updateCommandState();
     return 1;
