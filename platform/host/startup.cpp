@@ -3,6 +3,7 @@
 #include "platform/host/headless/host_options.h"
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_driver.h"
+#include "platform/user/clipboard_release.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ bool startHost(int& argc, char** argv, std::string& error) {
 
 void stopHost() {
     stoppedHostFailed = hostFailed();
+    user::releaseClipboard();
     headlessDriver = nullptr;
     host::removeDriver();
 }

@@ -8,6 +8,7 @@
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
 #include "platform/host/host.h"
+#include "platform/user/clipboard_release.h"
 
 namespace {
 
@@ -122,3 +123,13 @@ UINT EnumClipboardFormats(UINT format) {
     auto it = format == 0 ? clipboard.data.begin() : clipboard.data.upper_bound(format);
     return it == clipboard.data.end() ? 0 : it->first;
 }
+
+namespace platform::user {
+
+void releaseClipboard() {
+    while (!clipboard.data.empty())
+        freeData(clipboard.data.begin()->first);
+    clipboard = ClipboardState{};
+}
+
+} // namespace platform::user

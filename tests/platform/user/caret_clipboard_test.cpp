@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "platform/api/kernel.h"
+#include "platform/user/clipboard_release.h"
 #include "tests/platform/user/user_fixture.h"
 
 namespace platform::testing {
@@ -129,6 +130,17 @@ TEST_F(Clipboard, TextReachesTheHostAndComesBackFromIt) {
     EXPECT_EQ(EnumClipboardFormats(0), CF_TEXT);
     EXPECT_EQ(EnumClipboardFormats(CF_TEXT), 0u);
     EXPECT_TRUE(CloseClipboard());
+}
+
+TEST_F(Clipboard, ItsDataIsFreedWhenTheHostStops) {
+    ASSERT_TRUE(OpenClipboard(0));
+    EmptyClipboard();
+    HGLOBAL block = textBlock("kept until the end");
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+    ASSERT_NE(GlobalSize(block), 0u);
+    user::releaseClipboard();
+    EXPECT_EQ(GlobalSize(block), 0u) << "the block given to the clipboard is freed";
 }
 
 TEST_F(Clipboard, RefusesWhatIsNotOpen) {
