@@ -1,0 +1,51 @@
+#include "framework/visual/ButtonCaption.h"
+
+#include "framework/core/DisplayContext.h"
+#include "framework/core/LayoutItem.h"
+#include "platform/api/look.h"
+
+ButtonCaption::ButtonCaption(VisualGroup* owner, LayoutItem* layout, uint32_t style, const char* text)
+    : Label3D(owner, layout, style, text) {}
+
+bool ButtonCaption::place() {
+    int c = (style & focusStyle ? 1 : 0) + (style & 0x4000 ? 0 : 2);
+    int x = layout->position.x, y = layout->position.y;
+    int left = x + c, top = y + c, right = x + layout->size.cx - c, bottom = y + layout->size.cy - c;
+    SIZE text = measure();
+    int tw = text.cx, th = text.cy, gw = glyph.cx, gh = glyph.cy;
+    int width = right - left, height = bottom - top;
+    int px, py;
+    if (hasGlyph) {
+        switch (style & 0x0C00) {
+        case 0x0400: // below the glyph
+        case 0x0C00: // above it
+            px = width / 2 - tw / 2;
+            py = height / 2 + (-1 - gh - th) / 2 + ((style & 0x0C00) == 0x0400 ? gh + 1 : 0);
+            break;
+        default: // right of the glyph (0x0800) or left of it (0x0000)
+            py = height / 2 - th / 2;
+            px = width / 2 + (-1 - gw - tw) / 2 + ((style & 0x0C00) == 0x0800 ? gw + 1 : 0);
+            break;
+        }
+    } else {
+        if (bottom < th || right < tw) return false;
+        px = width / 2 - tw / 2;
+        py = height / 2 - th / 2;
+    }
+    if (faceState == 2 || faceState == 3) ++px, ++py;
+    placeAt(static_cast<int16_t>(px), static_cast<int16_t>(py));
+    return true;
+}
+
+void ButtonCaption::draw(const RECT* update) {
+    DisplayContext* dc = displayContext();
+    if (!dc || !layout || !place()) return;
+    dc->begin();
+    SetBkColor(dc->hdc, GetSysColor(COLOR_BTNFACE));
+    // The focus rectangle belongs to buttons whose style asks for it; the flag still follows the focus.
+    uint16_t focused = focus;
+    if (!(style & focusStyle)) focus = 0;
+    Label3D::draw(update);
+    focus = focused;
+    dc->end();
+}
