@@ -128,6 +128,36 @@ TEST_F(FrameworkButtonFace, LatchedFrameExchangesTheColours) {
     EXPECT_EQ(at(37, 27), GetSysColor(COLOR_BTNFACE));
 }
 
+// The ring margin moves the frame in by one pixel and holds the default ring; the no-frame bits leave only
+// the face colour.
+TEST_F(FrameworkButtonFace, MarginRingAndNoFrameStyles) {
+    COLORREF faceColour = GetSysColor(COLOR_BTNFACE);
+    struct {
+        uint32_t style;
+        uint16_t ring;
+        COLORREF outer, frame, bevel;
+    } const cases[] = {
+        {0x1000, 1, black, black, white},
+        {0x1000, 0, faceColour, black, white},
+        {0x2000, 0, faceColour, faceColour, faceColour},
+        {0x4000, 0, faceColour, faceColour, faceColour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.style << " ring " << c.ring);
+        ButtonFace* face = makeFace(c.style, 0, 6);
+        face->defaultRing = c.ring;
+        face->drawNormal();
+        settle();
+        EXPECT_EQ(at(0, 0), c.outer);
+        EXPECT_EQ(at(20, 29), c.outer);
+        EXPECT_EQ(at(1, 1), c.frame);
+        EXPECT_EQ(at(38, 28), c.frame);
+        EXPECT_EQ(at(2, 2), c.bevel);
+        EXPECT_EQ(at(2, 27), c.bevel);
+        delete face;
+    }
+}
+
 struct GlyphCase {
     uint32_t style;
     bool latchFirst;
