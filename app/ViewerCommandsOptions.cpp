@@ -2,11 +2,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/AboutDialog.h"
+#include "app/ConfigDialog.h"
 #include "app/ViewerFrame.h"
 #include "framework/core/Application.h"
 #include "framework/core/DisplayContext.h"
 #include "framework/core/Font.h"
 #include "framework/core/Heap.h"
+#include "framework/core/ResourceName.h"
 #include "framework/core/showMessage.h"
 #include "framework/dialogs/askFont.h"
 #include "platform/api/kernel.h"
@@ -16,6 +19,9 @@
 #include "view/ViewChild.h"
 
 namespace {
+
+constexpr uint16_t configDialogTemplate = 502;
+constexpr uint16_t aboutDialogTemplate = 505;
 
 // The path with the characters behind the last '.' of its file name replaced by extension, or with a '.'
 // and extension added when the name has none: a dot in a folder's name is no extension. False when the
@@ -41,8 +47,21 @@ void giveFontToPane(TextPane& pane, const FontRecord& record) {
 
 } // namespace
 
+// The new options apply to windows opened afterwards; open children keep their scroll bars and offsets.
 int16_t ViewerFrame::configure(const Event&) {
-    // FIXME: the Configuration dialog (template 502) runs here once the viewer's dialogs exist.
+    auto* dialog = new ConfigDialog(this, ResourceName(configDialogTemplate));
+    if (!dialog) return 1;
+    dialog->runModal();
+    if (dialog->dialogResult == 1) {
+        openFilesMax = dialog->maximiseValue != 0;
+        restoreOnDropFile = dialog->restoreValue != 0;
+        addVScroll = dialog->vScrollValue != 0;
+        addHScroll = dialog->hScrollValue != 0;
+        std::snprintf(editorName, sizeof editorName, "%s", dialog->editorText.text());
+        showOffset = dialog->offsetValue;
+        saveSettings();
+    }
+    delete dialog;
     return 1;
 }
 
@@ -66,7 +85,10 @@ int16_t ViewerFrame::chooseFont(const Event&) {
 }
 
 int16_t ViewerFrame::about(const Event&) {
-    // FIXME: the About dialog (template 504) runs here once the viewer's dialogs exist.
+    if (auto* dialog = new AboutDialog(this, ResourceName(aboutDialogTemplate))) {
+        dialog->runModal();
+        delete dialog;
+    }
     return 1;
 }
 

@@ -2,7 +2,10 @@
 // Prev. The search flags are useRegExp x 4 + matchCase x 2 + searchUp.
 #include <cstdio>
 
+#include "app/FindDialog.h"
+#include "app/GotoLineDialog.h"
 #include "app/ViewerFrame.h"
+#include "framework/core/ResourceName.h"
 #include "framework/core/showMessage.h"
 #include "platform/api/user.h"
 #include "search/FindInDocument.h"
@@ -11,6 +14,9 @@
 
 namespace {
 
+constexpr uint16_t findDialogTemplate = 503;
+constexpr uint16_t gotoLineDialogTemplate = 504;
+constexpr int searchAnew = 0;
 constexpr int searchOnward = 1;
 constexpr int searchBack = 2;
 
@@ -22,14 +28,41 @@ void ViewerFrame::showNotFound(const char* caption) {
     showMessage(this, text, caption, MB_OK | MB_ICONINFORMATION);
 }
 
+// A number beyond the last line goes to the last line.
 int16_t ViewerFrame::goToLine(const Event&) {
-    // FIXME: the Go To Line dialog (template 505) runs here once the viewer's dialogs exist.
+    auto* dialog = new GotoLineDialog(this, ResourceName(gotoLineDialogTemplate));
+    if (!dialog) return 1;
+    dialog->runModal();
+    ViewChild* child = activeChild();
+    if (dialog->dialogResult == 1 && child) {
+        TextPane& pane = *child->textPane;
+        pane.fileBuffer.goToLine(dialog->lineValue);
+        pane.redrawPage();
+        pane.updateScrollBars();
+        updateCommandState();
+    }
+    delete dialog;
     return 1;
 }
 
+// OK starts a new search from the page with the entered pattern, which becomes the last search also when no
+// document is open; Cancel changes nothing, not even the options.
 int16_t ViewerFrame::find(const Event&) {
-    // FIXME: the Find dialog (template 503) runs here once the viewer's dialogs exist; OK starts a new
-    // search (continue flag 0) with the entered pattern.
+    auto* dialog = new FindDialog(this, ResourceName(findDialogTemplate));
+    if (!dialog) return 1;
+    dialog->runModal();
+    if (dialog->dialogResult == 1) {
+        matchCase = dialog->matchCaseValue != 0;
+        useRegExp = dialog->regExpValue != 0;
+        searchUp = dialog->directionId == FindDialog::upButton;
+        searchFlags = static_cast<int16_t>(useRegExp * 4 + matchCase * 2 + searchUp);
+        std::snprintf(lastSearch, sizeof lastSearch, "%s", dialog->patternText.text());
+        if (ViewChild* child = activeChild()) {
+            if (!findInDocument(*child->textPane, lastSearch, searchFlags, searchAnew)) showNotFound("Find");
+        }
+        updateCommandState();
+    }
+    delete dialog;
     return 1;
 }
 

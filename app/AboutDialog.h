@@ -1,0 +1,9 @@
+// The About box (template 505): the program's caption, the magnifying-glass picture and OK.
+#pragma once
+
+#include "framework/dialogs/StandardDialog.h"
+
+class AboutDialog : public StandardDialog {
+public:
+    AboutDialog(Window* frame, const ResourceName& name);
+};

@@ -1,0 +1,49 @@
+#include "app/GotoLineDialog.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/core/LayoutBox.h"
+#include "framework/dialogs/Formatter.h"
+#include "framework/dialogs/NumberField.h"
+
+namespace {
+
+constexpr uint16_t lineFieldId = 112;
+
+// The number field over a 32-bit line number: the 16-bit variable of a plain number field would not hold
+// every number that six digits can give.
+class LineNumberField : public NumberField {
+public:
+    LineNumberField(Window* dialog, int32_t* line)
+        : NumberField(dialog, lineFieldId, nullptr, "######", 0), line(line) {
+        loadControl();
+    }
+
+    int16_t loadControl() override {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "+%ld", static_cast<long>(*line));
+        setWholeText(digits);
+        return 1;
+    }
+
+    int16_t transferControl() override {
+        if (!formatter) return 1;
+        String shown = text();
+        formatter->plainText(shown, options);
+        *line = static_cast<int32_t>(std::strtol(shown.text(), nullptr, 10));
+        return 1;
+    }
+
+    int32_t* line;
+};
+
+} // namespace
+
+GotoLineDialog::GotoLineDialog(Window* frame, const ResourceName& name) : StandardDialog(frame, name) {
+    setBackground(ColourRecord{192, 192, 192, 0});
+    new LineNumberField(this, &lineValue);
+    // FIXME: bitmap buttons 511 and 512 over items 1 and 2.
+    layout->arrange(nullptr);
+    show(SW_SHOWNORMAL);
+}
