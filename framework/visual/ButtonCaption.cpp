@@ -8,7 +8,9 @@ ButtonCaption::ButtonCaption(VisualGroup* owner, LayoutItem* layout, uint32_t st
     : Label3D(owner, layout, style, text) {}
 
 bool ButtonCaption::place() {
-    int c = (style & focusStyle ? 1 : 0) + (style & 0x4000 ? 0 : 2);
+    // Beside a glyph the caption is measured in the rectangle the face places the glyph in, so that the
+    // two form one block with one pixel between them, on which the focus rectangle lies.
+    int c = hasGlyph ? (style & ringMargin ? 1 : 0) : (style & focusStyle ? 1 : 0) + (style & 0x4000 ? 0 : 2);
     int x = layout->position.x, y = layout->position.y;
     int left = x + c, top = y + c, right = x + layout->size.cx - c, bottom = y + layout->size.cy - c;
     SIZE text = measure();

@@ -278,16 +278,17 @@ TEST_F(FrameworkButtonFace, CaptionStandsBelowOrRightOfTheGlyphAndShiftsWhenPres
         face->drawNormal();
         settle();
         SIZE text = caption->measure();
+        // One pixel between the 4-pixel glyph and the caption.
         if (style == 0x9542u) {
             EXPECT_EQ(face->glyphAt.x, 39 - 2);
             EXPECT_EQ(face->glyphAt.y, 29 + (-5 - text.cy) / 2);
-            EXPECT_EQ(caption->caption.x, 37 - text.cx / 2);
-            EXPECT_EQ(caption->caption.y, 27 + (-5 - text.cy) / 2 + 5);
+            EXPECT_EQ(caption->caption.x, 39 - text.cx / 2);
+            EXPECT_EQ(caption->caption.y, face->glyphAt.y + 5);
         } else {
             EXPECT_EQ(face->glyphAt.x, 39 + (-5 - text.cx) / 2);
             EXPECT_EQ(face->glyphAt.y, 29 - 2);
-            EXPECT_EQ(caption->caption.x, 37 + (-5 - text.cx) / 2 + 5);
-            EXPECT_EQ(caption->caption.y, 27 - text.cy / 2);
+            EXPECT_EQ(caption->caption.x, face->glyphAt.x + 5);
+            EXPECT_EQ(caption->caption.y, 29 - text.cy / 2);
         }
         EXPECT_EQ(at(face->glyphAt.x, face->glyphAt.y), imageColours[0]);
         POINT released = caption->caption;

@@ -1,0 +1,62 @@
+#include "framework/visual/BitmapButton.h"
+
+#include "framework/core/Bitmap.h"
+#include "framework/visual/ButtonCaption.h"
+#include "framework/visual/ButtonFace.h"
+#include "framework/visual/VisualGroup.h"
+
+BitmapButton::BitmapButton(Window* dialog, LayoutBox* layout, DWORD style, const char* caption,
+                           uint16_t controlId)
+    : VisualButton(dialog, layout, style, caption, controlId) {
+    bitmapButton = 1;
+    buildParts(0);
+    create();
+}
+
+BitmapButton::BitmapButton(Window* dialog, uint16_t controlId, Bitmap* bitmap)
+    : VisualButton(dialog, controlId), bitmap(bitmap) {
+    bitmapButton = 1;
+    buildParts(bitmap ? static_cast<HBITMAP>(bitmap->handle) : 0);
+    if (handle) InvalidateRect(handle, nullptr, TRUE);
+}
+
+Window* BitmapButton::fromTemplate(Window* dialog, LayoutBox* layout, DWORD style, uint16_t controlId,
+                                   const char* text, const uint8_t*, uint8_t) {
+    return new BitmapButton(dialog, layout, style, text, controlId);
+}
+
+BitmapButton::~BitmapButton() {
+    delete bitmap;
+}
+
+void BitmapButton::buildParts(HBITMAP glyphs) {
+    if (!root) return;
+    auto* face = new ButtonFace(root, fillingItem(), id, style, glyphs, imageCount);
+    auto* caption = new ButtonCaption(root, fillingItem(), style, title.text());
+    if (caption && (style & WS_DISABLED)) caption->disabled = 1;
+    holdParts(face, caption);
+}
+
+ButtonFace* BitmapButton::buttonFace() const {
+    return dynamic_cast<ButtonFace*>(primary);
+}
+
+void BitmapButton::setDisabled(bool flag) {
+    ButtonFace* face = buttonFace();
+    if (!face) {
+        VisualButton::setDisabled(flag);
+        return;
+    }
+    face->disabled = flag ? 1 : 0;
+    // The window bit counts as disabled too; it follows the flag so that enabling shows the picture again.
+    if (flag)
+        face->style |= WS_DISABLED;
+    else
+        face->style &= ~WS_DISABLED;
+    if (label) label->disabled = flag ? 1 : 0;
+    if (handle) face->draw(nullptr);
+}
+
+void BitmapButton::setButtonStyle(DWORD newStyle) {
+    if (ButtonFace* face = buttonFace()) face->toggle = (newStyle & PushFace::toggleStyle) ? 1 : 0;
+}

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/Bitmap.h"
+#include "framework/core/LayoutBox.h"
+#include "framework/core/ResourceName.h"
+#include "framework/visual/BitmapButton.h"
+#include "framework/visual/ButtonCaption.h"
+#include "framework/visual/ButtonFace.h"
+#include "platform/api/gdi.h"
+#include "platform/api/look.h"
+#include "tests/framework/visual/VisualFixture.h"
+
+namespace {
+
+constexpr COLORREF black = RGB(0, 0, 0);
+constexpr COLORREF grey = RGB(128, 128, 128);
+constexpr DWORD buttonWindow = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+constexpr uint32_t glyphAbove = 0x9542;
+constexpr uint32_t glyphLeft = 0x9942;
+
+// The stand-in of a dialog: it records the commands its buttons send it.
+class ButtonParent : public MenuWindow {
+public:
+    ButtonParent() : MenuWindow(new LayoutBox(0, 0, 400, 300), WS_OVERLAPPEDWINDOW, "Buttons", 0) {}
+    int16_t onCommand(const Event& event) override {
+        commands.push_back(event.wParam);
+        return 1;
+    }
+    std::vector<WPARAM> commands;
+};
+
+class FrameworkBitmapButton : public visual_testing::VisualTest {
+protected:
+    MenuWindow* makeFrame() override {
+        parent = new ButtonParent;
+        parent->create();
+        return parent;
+    }
+    // As a dialog makes its buttons: first the template's item, then the button with its bitmap over it.
+    BitmapButton* makeButton(uint16_t id, uint32_t style, uint16_t bitmap, const char* caption = "OK",
+                             int16_t x = 20) {
+        new BitmapButton(parent, new LayoutBox(x, 20, 80, 60), buttonWindow | style, caption, id);
+        auto* button = new BitmapButton(parent, id, new Bitmap(ResourceName(bitmap)));
+        settle();
+        return button;
+    }
+    COLORREF at(const BitmapButton* button, int x, int y) const { return clientPixel(button->handle, x, y); }
+    std::string screenAt(const BitmapButton* button, int x, int y) const {
+        POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        ClientToScreen(button->handle, &p);
+        return std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    // Whether the glyph on the screen is the bitmap's image with the index, pixel for pixel; a pressed glyph
+    // stands one pixel down and right.
+    ::testing::AssertionResult showsImage(const BitmapButton* button, int image, int shift = 0) const {
+        ButtonFace* face = button->buttonFace();
+        SIZE glyph = face->glyphSize();
+        HDC memory = CreateCompatibleDC(0);
+        HGDIOBJ previous = SelectObject(memory, button->bitmap->handle);
+        int wrong = 0;
+        for (int y = 0; y < glyph.cy; ++y)
+            for (int x = 0; x < glyph.cx; ++x)
+                wrong += at(button, face->glyphAt.x + shift + x, face->glyphAt.y + shift + y) !=
+                         GetPixel(memory, image * glyph.cx + x, y);
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+        if (wrong == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << wrong << " pixels differ from image " << image;
+    }
+    // The pixels of the caption's text area in the colour.
+    int captionPixels(const BitmapButton* button, COLORREF colour) const {
+        Label3D* caption = button->label;
+        SIZE size = caption->measure();
+        int count = 0;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                count += at(button, caption->caption.x + x, caption->caption.y + y) == colour;
+        return count;
+    }
+    // The grey dots of the focus rectangle on its top and bottom rows.
+    int focusDots(const BitmapButton* button) const {
+        Label3D* caption = button->label;
+        SIZE size = caption->measure();
+        int count = 0;
+        for (int x = caption->caption.x - 1; x <= caption->caption.x + size.cx + 3; ++x)
+            count += (at(button, x, caption->caption.y - 1) == grey) +
+                     (at(button, x, caption->caption.y + size.cy + 1) == grey);
+        return count;
+    }
+
+    ButtonParent* parent = nullptr;
+};
+
+TEST_F(FrameworkBitmapButton, ReplacesTheTemplateItemAndShowsTheCheckMarkAboveOrLeftOfTheCaption) {
+    struct {
+        uint32_t style;
+        uint16_t bitmap;
+    } const cases[] = {{glyphAbove, 507}, {glyphLeft, 511}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bitmap);
+        new BitmapButton(parent, new LayoutBox(20, 20, 80, 60), buttonWindow | c.style, "OK", 1);
+        HWND item = parent->findChild(1)->handle;
+        auto* button = new BitmapButton(parent, 1, new Bitmap(ResourceName(c.bitmap)));
+        settle();
+        EXPECT_EQ(button->handle, item);
+        EXPECT_EQ(parent->findChild(1), button);
+        EXPECT_EQ(button->kind, CtrlWindow::visualAttached);
+        EXPECT_STREQ(button->getText().text(), "OK");
+
+        ButtonFace* face = button->buttonFace();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->caption, button->label);
+        EXPECT_EQ(face->glyphSize().cx, 28);
+        EXPECT_TRUE(showsImage(button, 0));
+        POINT glyph = face->glyphAt, caption = button->label->caption;
+        SIZE text = button->label->measure();
+        // One pixel between the glyph and the caption, whose focus rectangle lies on that pixel.
+        if (c.style == glyphAbove) {
+            EXPECT_EQ(glyph.y + 28 + 1, caption.y);
+            EXPECT_LT(glyph.x, caption.x);
+            EXPECT_GT(glyph.x + 28, caption.x + text.cx);
+        } else {
+            EXPECT_EQ(glyph.x + 28 + 1, caption.x);
+            EXPECT_LT(glyph.y, caption.y);
+            EXPECT_GT(glyph.y + 28, caption.y + text.cy);
+        }
+        EXPECT_GT(captionPixels(button, black), 10);
+        delete button;
+    }
+}
+
+TEST_F(FrameworkBitmapButton, ADisabledButtonShowsTheEmptyImageAndAGreyCaptionUntilEnabled) {
+    BitmapButton* button = makeButton(1, glyphAbove, 509);
+    EnableWindow(button->handle, FALSE);
+    settle();
+    EXPECT_TRUE(showsImage(button, 1));
+    EXPECT_EQ(captionPixels(button, black), 0);
+    EXPECT_GT(captionPixels(button, grey), 10);
+    EnableWindow(button->handle, TRUE);
+    settle();
+    EXPECT_TRUE(showsImage(button, 0));
+    EXPECT_GT(captionPixels(button, black), 10);
+}
+
+TEST_F(FrameworkBitmapButton, AnItemMadeDisabledTurnsToItsPictureWhenEnabled) {
+    BitmapButton* button = makeButton(2, glyphAbove | WS_DISABLED, 510, "CANCEL");
+    EXPECT_TRUE(showsImage(button, 1));
+    EXPECT_EQ(captionPixels(button, black), 0);
+    EnableWindow(button->handle, TRUE);
+    settle();
+    EXPECT_TRUE(showsImage(button, 0));
+}
+
+TEST_F(FrameworkBitmapButton, DraggedOutAndReleasedOutsideSendsNothing) {
+    BitmapButton* button = makeButton(1, glyphAbove, 507);
+    host.play("press " + screenAt(button, 40, 30) + "\nmove " + screenAt(button, 150, 150) + "\n");
+    settle();
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 0) << "dragged out: the normal look";
+    EXPECT_TRUE(showsImage(button, 0));
+    host.play("move " + screenAt(button, 30, 20) + "\n");
+    settle();
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 2) << "dragged back: pressed";
+    EXPECT_EQ(at(button, 2, 2), grey);
+    host.play("move " + screenAt(button, 150, 150) + "\nrelease " + screenAt(button, 150, 150) + "\n");
+    settle();
+    EXPECT_TRUE(parent->commands.empty());
+    EXPECT_EQ(GetCapture(), HWND(0));
+}
+
+TEST_F(FrameworkBitmapButton, PressAndReleaseSendsOneCommandToTheParent) {
+    BitmapButton* button = makeButton(2, glyphAbove, 508, "CANCEL");
+    host.play("press " + screenAt(button, 40, 30) + "\n");
+    settle();
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 2);
+    EXPECT_TRUE(showsImage(button, 0, 1)) << "the image bits 0x00 press with image 0";
+    host.play("release " + screenAt(button, 40, 30) + "\n");
+    settle();
+    EXPECT_EQ(parent->commands, std::vector<WPARAM>{2});
+    EXPECT_TRUE(showsImage(button, 0));
+}
+
+TEST_F(FrameworkBitmapButton, OnlyTheLeftButtonPresses) {
+    BitmapButton* button = makeButton(1, glyphAbove, 507);
+    host.play("rpress " + screenAt(button, 40, 30) + "\nrrelease " + screenAt(button, 40, 30) + "\n");
+    settle();
+    EXPECT_TRUE(parent->commands.empty());
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 0);
+}
+
+TEST_F(FrameworkBitmapButton, HoldingTheSpaceBarSendsOneCommandAtItsRelease) {
+    BitmapButton* button = makeButton(1, glyphAbove, 507);
+    SetFocus(button->handle);
+    PostMessage(button->handle, WM_KEYDOWN, VK_SPACE, 1);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        PostMessage(button->handle, WM_KEYDOWN, VK_SPACE, 0x40000001);
+    settle();
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 2);
+    EXPECT_TRUE(parent->commands.empty());
+    PostMessage(button->handle, WM_KEYUP, VK_SPACE, 0xC0000001);
+    settle();
+    EXPECT_EQ(parent->commands, std::vector<WPARAM>{1});
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 0);
+    EXPECT_EQ(VisualButton::keyHeld, 0);
+}
+
+// The space bar went down on one button and the focus moved on before its release: the first button goes
+// back to normal and neither sends a command.
+TEST_F(FrameworkBitmapButton, ASpaceBarPressDoesNotFollowTheFocus) {
+    BitmapButton* ok = makeButton(1, glyphAbove, 507);
+    BitmapButton* cancel = makeButton(2, glyphAbove, 508, "CANCEL", 120);
+    SetFocus(ok->handle);
+    SendMessage(ok->handle, WM_KEYDOWN, VK_SPACE, 1);
+    SetFocus(cancel->handle);
+    SendMessage(cancel->handle, WM_KEYUP, VK_SPACE, 0xC0000001);
+    settle();
+    EXPECT_TRUE(parent->commands.empty());
+    EXPECT_EQ(SendMessage(ok->handle, BM_GETCHECK, 0, 0), 0);
+    EXPECT_EQ(SendMessage(cancel->handle, BM_GETCHECK, 0, 0), 0);
+    EXPECT_EQ(VisualButton::keyHeld, 0);
+}
+
+TEST_F(FrameworkBitmapButton, OtherKeysAreTakenAndIgnored) {
+    BitmapButton* button = makeButton(1, glyphAbove, 507);
+    EXPECT_EQ(SendMessage(button->handle, WM_KEYDOWN, VK_RETURN, 1), 1);
+    EXPECT_EQ(SendMessage(button->handle, WM_KEYUP, VK_RETURN, 0xC0000001), 1);
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 0);
+    EXPECT_TRUE(parent->commands.empty());
+}
+
+TEST_F(FrameworkBitmapButton, ButtonMessagesReadAndSetTheFaceState) {
+    BitmapButton* button = makeButton(1, glyphAbove, 507);
+    HWND h = button->handle;
+    // A plain push button has no latched look.
+    SendMessage(h, BM_SETCHECK, 1, 0);
+    EXPECT_EQ(SendMessage(h, BM_GETCHECK, 0, 0), 0);
+    SendMessage(h, BM_SETSTATE, 1, 0);
+    EXPECT_EQ(SendMessage(h, BM_GETCHECK, 0, 0), 2);
+    SendMessage(h, BM_SETSTATE, 0, 0);
+    EXPECT_EQ(SendMessage(h, BM_GETCHECK, 0, 0), 0);
+
+    SendMessage(h, BM_SETSTYLE, glyphAbove | PushFace::toggleStyle, 0);
+    EXPECT_EQ(button->buttonFace()->toggle, 1);
+    EXPECT_EQ(button->buttonFace()->style & 0xFFFF, glyphAbove | PushFace::toggleStyle);
+    EXPECT_EQ(button->style & WS_TABSTOP, WS_TABSTOP) << "the window bits stay";
+    SendMessage(h, BM_SETCHECK, 1, 0);
+    EXPECT_EQ(SendMessage(h, BM_GETCHECK, 0, 0), 1);
+    EXPECT_TRUE(showsImage(button, 0));
+    SendMessage(h, BM_SETSTATE, 1, 0);
+    EXPECT_EQ(button->buttonFace()->state, PushFace::pressedFromLatched);
+    SendMessage(h, BM_SETSTATE, 0, 0);
+    EXPECT_EQ(SendMessage(h, BM_GETCHECK, 0, 0), 1) << "back to latched";
+    SendMessage(h, BM_SETCHECK, 0, 0);
+    EXPECT_EQ(SendMessage(h, BM_GETCHECK, 0, 0), 0);
+
+    SetFocus(h);
+    EXPECT_EQ(SendMessage(h, BM_GETSTATE, 0, 0), 0x000C);
+    SendMessage(h, BM_SETSTATE, 1, 0);
+    EXPECT_EQ(SendMessage(h, BM_GETSTATE, 0, 0), 0x000E);
+}
+
+TEST_F(FrameworkBitmapButton, TheFocusDrawsAndErasesTheDefaultRingAndTheFocusRectangle) {
+    BitmapButton* ok = makeButton(1, glyphAbove, 507);
+    BitmapButton* cancel = makeButton(2, glyphAbove, 508, "CANCEL", 120);
+    COLORREF faceColour = GetSysColor(COLOR_BTNFACE);
+    SetFocus(ok->handle);
+    settle();
+    EXPECT_EQ(ok->buttonFace()->defaultRing, 1);
+    EXPECT_EQ(at(ok, 0, 0), black);
+    EXPECT_EQ(at(ok, 79, 59), black);
+    EXPECT_GT(focusDots(ok), 4);
+    EXPECT_EQ(at(cancel, 0, 0), faceColour);
+    EXPECT_EQ(focusDots(cancel), 0);
+
+    SetFocus(cancel->handle);
+    settle();
+    EXPECT_EQ(ok->buttonFace()->defaultRing, 0);
+    EXPECT_EQ(at(ok, 0, 0), faceColour) << "erased at once";
+    EXPECT_EQ(at(ok, 40, 59), faceColour);
+    EXPECT_EQ(focusDots(ok), 0);
+    EXPECT_EQ(at(cancel, 0, 0), black);
+    EXPECT_GT(focusDots(cancel), 4);
+
+    // A press redraws the whole face; the ring and the focus stay.
+    SendMessage(cancel->handle, BM_SETSTATE, 1, 0);
+    settle();
+    EXPECT_EQ(at(cancel, 0, 0), black);
+    EXPECT_GT(focusDots(cancel), 4);
+}
+
+TEST_F(FrameworkBitmapButton, TheFocusAndFontOfTheReplacedItemCarryOver) {
+    auto* item = new BitmapButton(parent, new LayoutBox(20, 20, 80, 60), buttonWindow | glyphAbove, "OK", 1);
+    HFONT font = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+    SendMessage(item->handle, WM_SETFONT, font, 0);
+    SetFocus(item->handle);
+    auto* button = new BitmapButton(parent, 1, new Bitmap(ResourceName(static_cast<uint16_t>(507))));
+    EXPECT_EQ(button->label->focus, 1);
+    EXPECT_EQ(button->buttonFace()->defaultRing, 1);
+    EXPECT_EQ(button->getFont(), font);
+}
+
+TEST_F(FrameworkBitmapButton, WithoutABitmapTheButtonDrawsFrameAndCaption) {
+    auto* button =
+        new BitmapButton(parent, new LayoutBox(20, 20, 80, 60), buttonWindow | glyphAbove, "OK", 1);
+    settle();
+    EXPECT_EQ(at(button, 1, 1), black) << "the frame inside the ring margin";
+    EXPECT_EQ(at(button, 2, 2), RGB(255, 255, 255));
+    EXPECT_GT(captionPixels(button, black), 10);
+}
+
+} // namespace
