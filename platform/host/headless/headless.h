@@ -1,6 +1,7 @@
 // The headless host: a virtual screen with a virtual clock, driven by a script (or by tests), with PNG
 // screenshots and the dump of what a user would see. startHost installs it for "--headless"; tests install
-// it through the fixture in tests/platform/host/headless_host.h.
+// it through the fixture in tests/platform/host/headless_host.h. While it runs, SIGINT and SIGTERM end the
+// program as the end of the desktop session does.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "platform/host/headless/script.h"
 #include "platform/host/headless/script_runner.h"
+#include "platform/host/headless/termination_signals.h"
 #include "platform/host/headless/virtual_clock.h"
 #include "platform/host/headless/virtual_screen.h"
 #include "platform/host/host.h"
@@ -67,6 +69,7 @@ private:
     VirtualScreen screen_;
     VirtualClock clock_;
     ScriptRunner runner_;
+    TerminationSignals signals_;
     std::optional<std::string> clipboard_;
 };
 

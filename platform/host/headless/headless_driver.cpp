@@ -46,6 +46,7 @@ void HeadlessDriver::present(WindowId window, const Surface& surface, const RECT
 }
 
 bool HeadlessDriver::waitEvent(Event& event, uint32_t timeoutMs) {
+    if (signals_.takeRequest()) runner_.quitNow();
     return runner_.next(event, timeoutMs);
 }
 

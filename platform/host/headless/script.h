@@ -40,6 +40,7 @@ enum class Command : uint8_t {
     Wait,
     Shot,
     Dump,
+    Memory,
     Menu,
 };
 

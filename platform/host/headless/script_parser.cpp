@@ -255,10 +255,10 @@ bool parseLine(std::string_view text, ScriptLine& line, std::string& error) {
         if (verb == m.name) return parseMouse(m, tokens, line, error);
     if (verb == "key") return parseKeys(tokens, line, error);
     if (verb == "drop") return parseDrop(tokens, line, error);
-    if (verb == "dump") {
-        line.command = Command::Dump;
+    if (verb == "dump" || verb == "memory") {
+        line.command = verb == "dump" ? Command::Dump : Command::Memory;
         if (tokens.empty()) return true;
-        error = "\"dump\" takes nothing";
+        error = "\"" + verb + "\" takes nothing";
         return false;
     }
     if (verb == "shot") {

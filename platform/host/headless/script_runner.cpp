@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/api/user.h"
+#include "platform/host/headless/memory_use.h"
 
 namespace platform::host {
 
@@ -41,6 +42,14 @@ void ScriptRunner::append(const Script& script) {
     if (script_.name.empty()) script_.name = script.name;
     ending_ = Ending::Running;
     quits_ = 0;
+}
+
+void ScriptRunner::quitNow() {
+    pending_.clear();
+    waitLeft_ = 0;
+    position_ = script_.lines.size();
+    ending_ = Ending::Quitting;
+    quitting_ = true;
 }
 
 bool ScriptRunner::next(Event& event, uint32_t timeoutMs) {
@@ -117,21 +126,26 @@ ScriptRunner::Outcome ScriptRunner::run(const ScriptLine& line) {
     case Command::Shot:
         if (!desk_.writeShot(line.text, error)) fail(line, error);
         return Outcome::Continue;
-    case Command::Dump: {
-        std::string text = desk_.dumpText();
-        if (output_) {
-            output_(text);
-        } else {
-            std::fputs(text.c_str(), stdout);
-            std::fflush(stdout);
-        }
+    case Command::Dump:
+        print(desk_.dumpText());
         return Outcome::Continue;
-    }
+    case Command::Memory:
+        print(memoryLine());
+        return Outcome::Continue;
     case Command::Menu:
         if (!desk_.chooseMenu(line.words, error)) fail(line, error);
         return Outcome::Yield;
     }
     return Outcome::Continue;
+}
+
+void ScriptRunner::print(const std::string& text) const {
+    if (output_) {
+        output_(text);
+    } else {
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+    }
 }
 
 void ScriptRunner::queueKey(EventKind kind, UINT key, uint8_t modifiers) {
@@ -252,7 +266,7 @@ bool ScriptRunner::drop(const ScriptLine& line, std::string& error) {
 // The program is closed as a user would: the active window is closed, the boxes that this brings up are
 // answered with Enter, and if the program still runs after that it is asked to quit.
 bool ScriptRunner::finish(Event& event) {
-    if (atEnd_) {
+    if (atEnd_ && !quitting_) {
         atEnd_();
         return false;
     }

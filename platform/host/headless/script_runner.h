@@ -47,6 +47,9 @@ public:
     void append(const Script& script);
     // True once a line could not be carried out; the rest of its script was skipped.
     bool failed() const { return failed_; }
+    // The program is to end now, as when the session ends: the events not yet handed over, the rest of the
+    // script and the wait under way are dropped, and each following wait answers the quit event.
+    void quitNow();
 
 private:
     enum class Ending : uint8_t { Running, Closing, Quitting };
@@ -55,6 +58,7 @@ private:
     Outcome run(const ScriptLine& line);
     bool finish(Event& event);
     void fail(const ScriptLine& line, const std::string& reason);
+    void print(const std::string& text) const;
 
     void pressKeys(const Chord& chord);
     void typeText(const std::string& text);
@@ -78,6 +82,7 @@ private:
     int pointerX_ = -1;
     int pointerY_ = -1;
     Ending ending_ = Ending::Running;
+    bool quitting_ = false; // quitNow: no more lines, whatever the script's end would do
     WindowId firstBox_ = 0; // windows from this id on appeared after the close request
     int enterPresses_ = 0;
     int quits_ = 0;
