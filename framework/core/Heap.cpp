@@ -20,6 +20,12 @@ constexpr uint64_t largeClassBit = uint64_t{1} << largeClass;
 constexpr uint64_t smallClassBits = largeClassBit - 1;
 constexpr uint16_t largeBlockMark = 0xFFFF;
 
+// The index of the lowest set bit of a shifted class mask, or one past class 32 when the mask is empty
+// (before set-up): a bit beyond every class spares the check for zero that countr_zero makes.
+int firstSetBit(uint64_t shiftedMask) {
+    return std::countr_zero(shiftedMask | uint64_t{1} << 40);
+}
+
 int classOf(uint16_t words) {
     return words >= largeClassWords ? largeClass : words / 2;
 }
@@ -66,25 +72,25 @@ void setTags(uint16_t* block, uint16_t words, uint16_t mark) {
     block[words - 1] = static_cast<uint16_t>(words | mark);
 }
 
-// Zeroes the first bytes of a payload, which always has room for 8. Requests of up to 64 bytes, the common
-// case, take a few overlapping stores with hardly a branch on the size, since sizes arrive in random order.
-void zeroPayload(uint16_t* payload, size_t bytes) {
+// Zeroes the first bytes of a payload, which always has room for 8, and gives the payload back. Requests of
+// up to 64 bytes, the common case, take a few overlapping stores with hardly a branch on the size, since
+// sizes arrive in random order; larger ones end in memset, as a tail call, so that the common path needs
+// no stack frame.
+void* zeroed(uint16_t* payload, size_t bytes) {
     auto* p = reinterpret_cast<unsigned char*>(payload);
-    if (bytes > 64) {
-        std::memset(p, 0, bytes);
-        return;
-    }
+    if (bytes > 64) return std::memset(p, 0, bytes);
     const uint64_t zero[2] = {};
     if (bytes <= 16) {
         size_t last = std::max<size_t>(bytes, 8) - 8;
         std::memcpy(p, zero, 8);
         std::memcpy(p + last, zero, 8);
-        return;
+        return p;
     }
     size_t last = bytes - 16;
 #pragma GCC unroll 4
     for (size_t offset = 0; offset < 64; offset += 16)
         std::memcpy(p + std::min(offset, last), zero, 16);
+    return p;
 }
 
 constinit Heap processHeap;
@@ -182,35 +188,57 @@ const uint16_t* Heap::linkTarget(int heapClass, const uint16_t* block, bool forw
 
 // ---- Allocation ----
 
+[[gnu::always_inline]] inline void* Heap::take(uint16_t* block, int heapClass, uint16_t words, size_t bytes) {
+    uint16_t size = block[0];
+    if (size - words >= 8) return split(block, heapClass, words, bytes);
+    unlink(block, heapClass);
+    setTags(block, size, inUse);
+    return zeroed(block + 1, bytes);
+}
+
+void* Heap::split(uint16_t* block, int heapClass, uint16_t words, size_t bytes) {
+    auto remainder = static_cast<uint16_t>(block[0] - words);
+    if (classOf(remainder) != heapClass) {
+        unlink(block, heapClass);
+        setTags(block, remainder, 0);
+        insert(block, remainder);
+    } else {
+        setTags(block, remainder, 0);
+    }
+    block += remainder;
+    setTags(block, words, inUse);
+    return zeroed(block + 1, bytes);
+}
+
 void* Heap::allocate(size_t bytes) {
-    if (!ready_) [[unlikely]]
-        setUp();
     size_t needed = bytes <= 8 ? 6 : (bytes + 5) / 2;
-    if (needed > largestBlockWords) [[unlikely]]
-        return allocateLarge(bytes);
+    if (needed >= largeClassWords) [[unlikely]]
+        return allocateFromLargeClass(bytes);
     auto words = static_cast<uint16_t>(needed);
 
-    if (words < largeClassWords && (classMask_ & smallClassBits)) {
-        // The first class at or above words / 2 whose list is not empty; class 32's bit ends the scan.
-        int from = words / 2;
-        int heapClass = from + std::countr_zero(classMask_ >> from);
-        if (heapClass < largeClass) {
-            // Every block of the class fits an even request, and of a class above it any request, so the
-            // front block is the first fit; an odd request can only fit the last block, where odd sizes
-            // stand.
-            const uint16_t* head = book_ + headOffset(heapClass);
-            if (heapClass >= firstWideClass) {
-                uint16_t* candidate = load<uint16_t*>(head + 1 + 4 * (words & 1));
-                if (candidate[0] >= words) return take(candidate, heapClass, words, bytes);
-            } else {
-                Ref candidate = load<uint32_t>(head + 1 + 2 * (words & 1));
-                if (at(candidate)[0] >= words) return take(at(candidate), heapClass, words, bytes);
-            }
-            int above = heapClass + 1 + std::countr_zero(classMask_ >> (heapClass + 1));
-            if (above < largeClass)
-                return take(listNext(above, book_ + headOffset(above)), above, words, bytes);
-        }
+    // The first class at or above words / 2 whose list is not empty; class 32's bit ends the scan. Before the
+    // heap is set up the mask is empty and the scan runs past class 32 as well.
+    int from = words / 2;
+    int heapClass = from + firstSetBit(classMask_ >> from);
+    if (heapClass >= largeClass) return allocateFromLargeClass(bytes);
+    // Every block of the class fits an even request, and of a class above it any request, so the front block
+    // is the first fit; an odd request can only fit the last block, where odd sizes stand.
+    const uint16_t* head = book_ + headOffset(heapClass);
+    uint16_t* block = heapClass >= firstWideClass ? load<uint16_t*>(head + 1 + 4 * (words & 1))
+                                                  : at(load<Ref>(head + 1 + 2 * (words & 1)));
+    if (block[0] < words) {
+        heapClass = heapClass + 1 + firstSetBit(classMask_ >> (heapClass + 1));
+        if (heapClass >= largeClass) return allocateFromLargeClass(bytes);
+        block = listNext(heapClass, book_ + headOffset(heapClass));
     }
+    return take(block, heapClass, words, bytes);
+}
+
+void* Heap::allocateFromLargeClass(size_t bytes) {
+    if (!ready_) setUp();
+    size_t needed = bytes <= 8 ? 6 : (bytes + 5) / 2;
+    if (needed > largestBlockWords) return allocateLarge(bytes);
+    auto words = static_cast<uint16_t>(needed);
     uint16_t* block = firstFitLarge(words);
     if (!block) {
         uint16_t chunk = newChunk();
@@ -225,28 +253,6 @@ uint16_t* Heap::firstFitLarge(uint16_t words) const {
     for (uint16_t* block = wideNext(head); block != head; block = wideNext(block))
         if (block[0] >= words) return block;
     return nullptr;
-}
-
-void* Heap::take(uint16_t* block, int heapClass, uint16_t words, size_t bytes) {
-    uint16_t size = block[0];
-    if (size - words >= 8) {
-        // The request takes the end of the block, so the free remainder keeps its place and often its list.
-        auto remainder = static_cast<uint16_t>(size - words);
-        if (classOf(remainder) != heapClass) {
-            unlink(block, heapClass);
-            setTags(block, remainder, 0);
-            insert(block, remainder);
-        } else {
-            setTags(block, remainder, 0);
-        }
-        block += remainder;
-    } else {
-        unlink(block, heapClass);
-        words = size;
-    }
-    setTags(block, words, inUse);
-    zeroPayload(block + 1, bytes);
-    return block + 1;
 }
 
 void* Heap::allocateLarge(size_t bytes) {
@@ -377,6 +383,7 @@ void Heap::release() {
     while (book_[1] != 0)
         releaseChunk(book_[1]);
     ready_ = false;
+    classMask_ = 0; // allocate finds no class and sets the heap up again
 }
 
 // ---- The process-wide heap ----

@@ -67,10 +67,14 @@ private:
     static constexpr int maxChunks = 65535;
 
     void setUp();
+    // Serves a request from class 32 or a new chunk, or a request above 32760 words from a global block of
+    // its own; also sets the heap up on its first call.
+    [[gnu::noinline]] void* allocateFromLargeClass(size_t bytes);
     void* allocateLarge(size_t bytes);
     void freeLarge(uint16_t* head);
     uint16_t* firstFitLarge(uint16_t words) const;
     void* take(uint16_t* block, int heapClass, uint16_t words, size_t bytes);
+    [[gnu::noinline]] void* split(uint16_t* block, int heapClass, uint16_t words, size_t bytes);
 
     uint16_t* listNext(int heapClass, const uint16_t* block) const;
     // For the walker: where a link of a free block leads, or none when it leads outside the heap.

@@ -190,6 +190,23 @@ TEST_F(HeapTest, RandomSequencesKeepEveryTagAndList) {
     EXPECT_TRUE(heap->check().chunks.empty());
 }
 
+TEST_F(HeapTest, AReleasedHeapSetsItselfUpAgain) {
+    // Blocks of several classes left free, so that stale lists would be found if release kept them.
+    std::vector<void*> blocks;
+    for (size_t bytes : {8, 20, 33, 64, 100})
+        blocks.push_back(heap->allocate(bytes));
+    for (size_t i = 0; i < blocks.size(); i += 2)
+        heap->free(blocks[i]);
+    heap->release();
+    EXPECT_TRUE(heap->check().chunks.empty());
+    void* p = heap->allocate(20);
+    Heap::Report report = heap->check();
+    ASSERT_EQ(report.fault, "");
+    ASSERT_EQ(report.chunks.size(), 1u);
+    EXPECT_EQ(report.usedBlocks, 1u);
+    heap->free(p);
+}
+
 TEST_F(HeapTest, WalkerReportsADamagedTag) {
     void* p = heap->allocate(20);
     auto* tail = static_cast<uint16_t*>(p) + Heap::blockWords(p) - 2;
