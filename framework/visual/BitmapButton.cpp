@@ -37,26 +37,10 @@ void BitmapButton::buildParts(HBITMAP glyphs) {
     holdParts(face, caption);
 }
 
-ButtonFace* BitmapButton::buttonFace() const {
-    return dynamic_cast<ButtonFace*>(primary);
-}
-
 void BitmapButton::setDisabled(bool flag) {
-    ButtonFace* face = buttonFace();
-    if (!face) {
-        VisualButton::setDisabled(flag);
-        return;
-    }
-    face->disabled = flag ? 1 : 0;
-    // The window bit counts as disabled too; it follows the flag so that enabling shows the picture again.
-    if (flag)
-        face->style |= WS_DISABLED;
-    else
-        face->style &= ~WS_DISABLED;
-    if (label) label->disabled = flag ? 1 : 0;
-    if (handle) face->draw(nullptr);
+    disableButtonFace(flag);
 }
 
 void BitmapButton::setButtonStyle(DWORD newStyle) {
-    if (ButtonFace* face = buttonFace()) face->toggle = (newStyle & PushFace::toggleStyle) ? 1 : 0;
+    toggleButtonFace(newStyle);
 }

@@ -8,7 +8,6 @@
 #include "framework/visual/VisualButton.h"
 
 class Bitmap;
-class ButtonFace;
 
 class BitmapButton : public VisualButton {
 public:
@@ -26,8 +25,6 @@ public:
 
     void setDisabled(bool flag) override;
     void setButtonStyle(DWORD newStyle) override;
-
-    ButtonFace* buttonFace() const;
 
     // Its handle is the face's glyph images.
     Bitmap* bitmap = nullptr;

@@ -76,6 +76,31 @@ PushFace* VisualButton::face() const {
     return dynamic_cast<PushFace*>(primary);
 }
 
+ButtonFace* VisualButton::buttonFace() const {
+    return dynamic_cast<ButtonFace*>(primary);
+}
+
+void VisualButton::disableButtonFace(bool flag) {
+    ButtonFace* buttonFace = this->buttonFace();
+    if (!buttonFace) {
+        VisualCtrl::setDisabled(flag);
+        return;
+    }
+    buttonFace->disabled = flag ? 1 : 0;
+    // The window bit counts as disabled too; it follows the flag so that enabling shows the picture again.
+    if (flag)
+        buttonFace->style |= WS_DISABLED;
+    else
+        buttonFace->style &= ~WS_DISABLED;
+    if (label) label->disabled = flag ? 1 : 0;
+    if (handle) buttonFace->draw(nullptr);
+}
+
+void VisualButton::toggleButtonFace(DWORD newStyle) {
+    if (ButtonFace* buttonFace = this->buttonFace())
+        buttonFace->toggle = (newStyle & PushFace::toggleStyle) ? 1 : 0;
+}
+
 LRESULT VisualButton::checkState() const {
     PushFace* pushFace = face();
     if (!pushFace) return 0;
@@ -113,7 +138,7 @@ int16_t VisualButton::onFocus(const Event& event) {
     if (label) label->focus = gained ? 1 : 0;
     bool focusRectangle = true;
     if (bitmapButton) {
-        if (auto* buttonFace = dynamic_cast<ButtonFace*>(primary)) {
+        if (ButtonFace* buttonFace = this->buttonFace()) {
             buttonFace->defaultRing = gained ? 1 : 0;
             if (buttonFace->style & ButtonFace::ringMargin) drawRing(gained);
         }

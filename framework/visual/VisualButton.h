@@ -8,6 +8,7 @@
 
 #include "framework/visual/VisualCtrl.h"
 
+class ButtonFace;
 class LayoutItem;
 class PushFace;
 
@@ -40,6 +41,8 @@ public:
     // A new layout item over the whole client area, for the face and the caption.
     LayoutItem* fillingItem() const;
     PushFace* face() const;
+    // The face when it is a ButtonFace (bitmap and tool-bar buttons), else none.
+    ButtonFace* buttonFace() const;
     // BM_GETCHECK: 0 normal, 1 latched, 2 pressed.
     LRESULT checkState() const;
 
@@ -47,6 +50,13 @@ public:
     uint16_t bitmapButton = 0;
     // The space bar is down on a button: one flag for all buttons, so that key repeats press nothing again.
     static uint16_t keyHeld;
+
+protected:
+    // setDisabled of the buttons with a ButtonFace: the face and its caption take the flag and the face
+    // redraws; without a face only the caption does.
+    void disableButtonFace(bool flag);
+    // setButtonStyle of the buttons with a ButtonFace: the toggle bit decides whether clicks latch.
+    void toggleButtonFace(DWORD newStyle);
 
 private:
     // What a replaced item hands on; read before the base construction deletes it.

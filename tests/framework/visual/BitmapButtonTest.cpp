@@ -3,12 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Application.h"
 #include "framework/core/Bitmap.h"
+#include "framework/core/EdgeBox.h"
 #include "framework/core/LayoutBox.h"
+#include "framework/core/MarginBox.h"
+#include "framework/core/Menu.h"
 #include "framework/core/ResourceName.h"
+#include "framework/dialogs/ControlClassRegistry.h"
+#include "framework/dialogs/DialogFrame.h"
+#include "framework/mdi/MDIframe.h"
+#include "framework/mdi/MDImargin.h"
 #include "framework/visual/BitmapButton.h"
 #include "framework/visual/ButtonCaption.h"
 #include "framework/visual/ButtonFace.h"
+#include "framework/visual/StatusBar.h"
+#include "framework/visual/StatusPane.h"
 #include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "tests/framework/visual/VisualFixture.h"
@@ -21,12 +31,31 @@ constexpr DWORD buttonWindow = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 constexpr uint32_t glyphAbove = 0x9542;
 constexpr uint32_t glyphLeft = 0x9942;
 
-// The stand-in of a dialog: it records the commands its buttons send it.
+// The stand-in of a dialog: it records the commands its buttons send it. With a help frame it passes the
+// buttons' menu selections on to that frame, as the tool bar does.
 class ButtonParent : public MenuWindow {
 public:
-    ButtonParent() : MenuWindow(new LayoutBox(0, 0, 400, 300), WS_OVERLAPPEDWINDOW, "Buttons", 0) {}
+    explicit ButtonParent(LayoutBox* layout = new LayoutBox(0, 0, 400, 300), HWND helpFrame = 0)
+        : MenuWindow(layout, WS_OVERLAPPEDWINDOW, "Buttons", 0), helpFrame(helpFrame) {}
     int16_t onCommand(const Event& event) override {
         commands.push_back(event.wParam);
+        return 1;
+    }
+    LRESULT defaultProc(const Event* event) override {
+        if (event && event->message == WM_MENUSELECT && helpFrame)
+            return SendMessage(helpFrame, event->message, event->wParam, event->lParam);
+        return MenuWindow::defaultProc(event);
+    }
+    std::vector<WPARAM> commands;
+    HWND helpFrame;
+};
+
+// A dialog from a template of the program that records its commands, not its edit field's notifications.
+class CommandDialog : public DialogFrame {
+public:
+    CommandDialog(Window* owner, uint16_t id) : DialogFrame(owner, ResourceName(id), 0, false) {}
+    int16_t onCommand(const Event& event) override {
+        if (event.highWord() == 0) commands.push_back(event.wParam);
         return 1;
     }
     std::vector<WPARAM> commands;
@@ -308,6 +337,65 @@ TEST_F(FrameworkBitmapButton, WithoutABitmapTheButtonDrawsFrameAndCaption) {
     EXPECT_EQ(at(button, 1, 1), black) << "the frame inside the ring margin";
     EXPECT_EQ(at(button, 2, 2), RGB(255, 255, 255));
     EXPECT_GT(captionPixels(button, black), 10);
+}
+
+TEST_F(FrameworkBitmapButton, TheGoToLineDialogShowsItsCheckMarkLeftOfOKAndTakesAClick) {
+    if (!findControlFactory("zBmpBtnClass"))
+        registerControlFactory("zBmpBtnClass", &BitmapButton::fromTemplate);
+    CommandDialog dialog(parent, 504);
+    auto* ok = new BitmapButton(&dialog, IDOK, new Bitmap(ResourceName(static_cast<uint16_t>(511))));
+    auto* cancel = new BitmapButton(&dialog, IDCANCEL, new Bitmap(ResourceName(static_cast<uint16_t>(512))));
+    dialog.show(SW_SHOWNORMAL);
+    settle();
+    ASSERT_EQ(dialog.findChild(IDOK), ok);
+    EXPECT_EQ(ok->style & 0xFFFF, glyphLeft);
+    EXPECT_TRUE(showsImage(ok, 0));
+    EXPECT_TRUE(showsImage(cancel, 0));
+    EXPECT_EQ(ok->buttonFace()->glyphAt.x + 28 + 1, ok->label->caption.x);
+    EXPECT_EQ(cancel->buttonFace()->glyphSize().cx, 27);
+    RECT client;
+    GetClientRect(ok->handle, &client);
+    host.play("click " + screenAt(ok, client.right / 2, client.bottom / 2) + "\n");
+    settle();
+    EXPECT_EQ(dialog.commands, std::vector<WPARAM>{IDOK});
+}
+
+// The buttons' parent passes their help on to an MDI frame with the viewer's status bar.
+class FrameworkBitmapButtonHelp : public FrameworkBitmapButton {
+protected:
+    MenuWindow* makeFrame() override {
+        auto* mdi = new MDIframe(nullptr, new LayoutBox(0, 0, 600, 450), WS_OVERLAPPEDWINDOW, "Frame", 0,
+                                 new Menu(ResourceName(static_cast<uint16_t>(500))), 1000);
+        mdi->menu = new Menu(ResourceName(static_cast<uint16_t>(800)), mdi);
+        auto* strip = new MDImargin(mdi, new MarginBox(Placement::Bottom, mdi->layout), WS_VISIBLE, nullptr);
+        bar = new StatusBar(strip, new EdgeBox(Placement::Bottom, 0, strip->layout), 0x9100, nullptr);
+        bar->show(SW_SHOWNORMAL);
+        parent = new ButtonParent(new LayoutBox(620, 20, 300, 200), mdi->handle);
+        parent->create();
+        parent->show(SW_SHOW);
+        return mdi;
+    }
+    void TearDown() override {
+        delete parent;
+        FrameworkBitmapButton::TearDown();
+    }
+    std::string helpText() { return bar->findPane(StatusBar::messagePaneId)->text.text(); }
+
+    StatusBar* bar = nullptr;
+};
+
+TEST_F(FrameworkBitmapButtonHelp, AClickSendsOneCommandAndTheStatusBarShowsItsEarlierTextAgain) {
+    BitmapButton* button = makeButton(810, glyphAbove, 509, "Find");
+    bar->setPaneText(StatusBar::messagePaneId, "Ready");
+    char find[128] = "";
+    ASSERT_GT(LoadString(Application::instanceHandle(), 810, find, sizeof find), 0);
+    host.play("move " + screenAt(button, 40, 30) + "\n");
+    settle();
+    EXPECT_EQ(helpText(), find) << "the mouse rests on the button";
+    host.play("press " + screenAt(button, 40, 30) + "\nrelease " + screenAt(button, 40, 30) + "\n");
+    settle();
+    EXPECT_EQ(parent->commands, std::vector<WPARAM>{810});
+    EXPECT_EQ(helpText(), "Ready");
 }
 
 } // namespace
