@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "app/ViewerToolBar.h"
 #include "framework/core/Application.h"
+#include "framework/core/Bitmap.h"
 #include "framework/core/EdgeBox.h"
 #include "framework/core/Icon.h"
 #include "framework/core/LayoutBox.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr uint16_t windowMenuResource = 500;
 constexpr uint16_t menuBarResource = 800;
 constexpr uint16_t frameIcon = 506;
+constexpr uint16_t toolGlyphs = 515;
+constexpr int16_t toolBarHeight = 26;
 constexpr uint16_t firstViewChildId = 1000;
 constexpr uint16_t windowPopupPosition = 4;
 // The status bar: its clock pane, the message pane for menu help and the two panes the viewer adds.
@@ -60,7 +64,11 @@ ViewerFrame::ViewerFrame(const char* title)
     bindCommands();
     setIcon(new Icon(ResourceName(frameIcon)));
 
-    // FIXME: the top margin strip with the ViewerToolBar and its six buttons comes with the tool bar.
+    auto* topStrip = new MDImargin(this, new MarginBox(Placement::Top, layout), 0, nullptr);
+    topStrip->show(SW_SHOW);
+    toolBar = new ViewerToolBar(topStrip, new EdgeBox(Placement::Top, toolBarHeight, topStrip->layout),
+                                ToolBar::edgeLine, new Bitmap(ResourceName(toolGlyphs)));
+    toolBar->show(SW_SHOW);
     auto* bottomStrip = new MDImargin(this, new MarginBox(Placement::Bottom, layout), 0, nullptr);
     bottomStrip->show(SW_SHOW);
     statusBar = new StatusBar(bottomStrip, new EdgeBox(Placement::Bottom, 0, bottomStrip->layout),
@@ -135,7 +143,9 @@ void ViewerFrame::updateCommandState() {
         for (uint16_t command : {810, 811, 812, 808, 804, 803})
             menu->grayItem(command, 0);
         menu->grayItem(807, child->textPane->selShown ? 0 : 1);
-        // FIXME: tool buttons 803, 804, 807 and 810 follow here once the tool bar exists.
+        toolBar->enableButton(807, child->textPane->selShown ? 1 : 0);
+        for (uint16_t command : {803, 804, 810})
+            toolBar->enableButton(command, 1);
         TextPane* pane = child->textPane;
         char text[64];
         wsprintf(text, "Line %d/%d Col %d", static_cast<int>(pane->fileBuffer.pageStartMark.line),
@@ -147,7 +157,8 @@ void ViewerFrame::updateCommandState() {
     }
     for (uint16_t command : {810, 811, 812, 807, 808, 804, 803})
         menu->grayItem(command, 1);
-    // FIXME: the tool buttons 803, 804, 807 and 810 go grey here once the tool bar exists.
+    for (uint16_t command : {803, 804, 807, 810})
+        toolBar->enableButton(command, 0);
     statusBar->setPaneText(linePane, blankLinePane);
 }
 

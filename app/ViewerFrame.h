@@ -12,6 +12,7 @@
 class MDIchild;
 class StatusBar;
 class ViewChild;
+class ViewerToolBar;
 
 class ViewerFrame : public MDIframe, public ViewerSettings {
 public:
@@ -32,7 +33,8 @@ public:
     // state; a child whose file did not load (its box has been shown) is deleted. False for that one.
     bool showOpenedChild(ViewChild* child);
 
-    // In the bottom margin strip, which the frame owns with its children.
+    // In the top and bottom margin strips, which the frame owns with its children.
+    ViewerToolBar* toolBar = nullptr;
     StatusBar* statusBar = nullptr;
     int16_t movedFromX = -1;
     int16_t movedFromY = -1;

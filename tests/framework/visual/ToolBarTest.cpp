@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/core/Bitmap.h"
 #include "framework/core/EdgeBox.h"
 #include "framework/core/LayoutBox.h"
 #include "framework/core/MarginBox.h"
 #include "framework/core/MenuWindow.h"
 #include "framework/mdi/MDImargin.h"
 #include "framework/visual/BevelBox.h"
+#include "framework/visual/ButtonFace.h"
 #include "framework/visual/ToolBar.h"
+#include "framework/visual/ToolButton.h"
+#include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "tests/framework/visual/VisualFixture.h"
 
@@ -188,6 +193,184 @@ TEST_F(FrameworkToolBar, CommandsAndMenuSelectionsGoOnToTheStripsParent) {
     using Record = std::pair<WPARAM, LPARAM>;
     EXPECT_EQ(owner->commands, (std::vector<Record>{{802, MAKELONG(0x1234, 0)}}));
     EXPECT_EQ(owner->selections, (std::vector<Record>{{807, 0}, {0, MAKELONG(0xFFFF, 0)}}));
+}
+
+// Two buttons of 24 x 22 at (3, 2) and (32, 2) on a strip whose second glyph (16, 0, 32, 15) has a colour of
+// its own at every pixel, so that where each pixel lands shows where the glyph was copied.
+class FrameworkToolButton : public FrameworkToolBar {
+protected:
+    static constexpr uint16_t openId = 802;
+    static constexpr uint16_t findId = 810;
+    static constexpr int glyphWidth = 16;
+    static constexpr int glyphHeight = 15;
+
+    static COLORREF glyphColour(int x, int y) { return RGB(10 + x * 10, 20 + y * 10, 200); }
+
+    void SetUp() override {
+        FrameworkToolBar::SetUp();
+        bar = makeStripBar(ToolBar::edgeLine);
+        strip = new Bitmap(*bar->dc, 2 * glyphWidth, glyphHeight);
+        HDC screen = GetDC(bar->handle);
+        HDC memory = CreateCompatibleDC(screen);
+        HGDIOBJ previous = SelectObject(memory, strip->handle);
+        for (int y = 0; y < glyphHeight; ++y)
+            for (int x = 0; x < glyphWidth; ++x) {
+                SetPixel(memory, x, y, RGB(255, 0, 0));
+                SetPixel(memory, glyphWidth + x, y, glyphColour(x, y));
+            }
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+        ReleaseDC(bar->handle, screen);
+        open = makeButton(openId, 3);
+        find = makeButton(findId, 32);
+        settle();
+    }
+    void TearDown() override {
+        delete bar;
+        delete strip;
+        FrameworkToolBar::TearDown();
+    }
+    ToolButton* makeButton(uint16_t id, int16_t left) {
+        auto* button = new ToolButton(bar, new LayoutBox(left, 2, 24, 22), 0, id, strip, RECT{16, 0, 32, 15});
+        button->show(SW_SHOWNORMAL);
+        return button;
+    }
+    COLORREF buttonPixel(const ToolButton* button, int x, int y) const {
+        return clientPixel(button->handle, x, y);
+    }
+    // Whether the glyph's pixels stand at (x, y) of the button, each dithered pixel in the light grey.
+    ::testing::AssertionResult glyphAt(const ToolButton* button, int x, int y, bool dithered = false) const {
+        for (int gy = 0; gy < glyphHeight; ++gy)
+            for (int gx = 0; gx < glyphWidth; ++gx) {
+                COLORREF want = dithered && (gx + gy) % 2 == 0 ? RGB(192, 192, 192) : glyphColour(gx, gy);
+                if (buttonPixel(button, x + gx, y + gy) != want)
+                    return ::testing::AssertionFailure() << "glyph pixel " << gx << "," << gy;
+            }
+        return ::testing::AssertionSuccess();
+    }
+    std::string screenAt(const ToolButton* button, int x, int y) const {
+        POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        ClientToScreen(button->handle, &p);
+        return std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    std::vector<COLORREF> buttonPixels(const ToolButton* button) const {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 24; ++x)
+                pixels.push_back(buttonPixel(button, x, y));
+        return pixels;
+    }
+
+    ToolBar* bar = nullptr;
+    Bitmap* strip = nullptr;
+    ToolButton* open = nullptr;
+    ToolButton* find = nullptr;
+};
+
+TEST_F(FrameworkToolButton, TakesTheToolStyleAndOneGlyphRectangleOfTheStrip) {
+    ButtonFace* face = open->buttonFace();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->style & 0xFFFF, ToolButton::toolStyle);
+    EXPECT_EQ(face->imageCount, 1);
+    EXPECT_EQ(face->glyphRect.left, 16);
+    EXPECT_EQ(face->glyphRect.right, glyphWidth);
+    EXPECT_EQ(face->glyphRect.bottom, glyphHeight);
+    EXPECT_EQ(open->bitmapButton, 0);
+    EXPECT_EQ(GetDlgCtrlID(open->handle), openId);
+}
+
+// Raised: the black border on the outermost pixels, light on row 1 and column 1, shadow on rows 20 and 19
+// and columns 22 and 21, the glyph at (4, 4). Pressed: one shadow line along the top and left, the glyph
+// at (5, 5).
+TEST_F(FrameworkToolButton, RaisedAndPressedBevelsAndGlyphPlaces) {
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    struct Expect {
+        int x, y;
+        COLORREF raised, pressed;
+    };
+    const Expect pixels[] = {
+        {0, 0, black, black},  {23, 11, black, black}, {12, 21, black, black}, {0, 21, black, black},
+        {2, 1, white, grey},   {22, 1, white, grey},   {1, 1, white, grey},    {1, 20, white, grey},
+        {1, 21, black, black}, {2, 20, grey, face},    {21, 20, grey, face},   {22, 20, grey, face},
+        {22, 2, grey, face},   {2, 19, grey, face},    {21, 3, grey, face},    {21, 2, face, face},
+        {2, 2, face, face},    {3, 3, face, face},
+    };
+    for (const Expect& p : pixels)
+        EXPECT_EQ(buttonPixel(open, p.x, p.y), p.raised) << "raised " << p.x << "," << p.y;
+    EXPECT_TRUE(glyphAt(open, 4, 4));
+
+    host.play("press " + screenAt(open, 12, 11) + "\n");
+    settle();
+    for (const Expect& p : pixels)
+        EXPECT_EQ(buttonPixel(open, p.x, p.y), p.pressed) << "pressed " << p.x << "," << p.y;
+    EXPECT_TRUE(glyphAt(open, 5, 5));
+    EXPECT_EQ(buttonPixel(open, 4, 4), face);
+    host.play("release " + screenAt(open, 12, 11) + "\n");
+}
+
+TEST_F(FrameworkToolButton, ClickSendsOneCommandWithTheButtonsHandleAndEndsTheHelp) {
+    host.play("press " + screenAt(open, 12, 11) + "\nrelease " + screenAt(open, 12, 11) + "\n");
+    settle();
+    using Record = std::pair<WPARAM, LPARAM>;
+    EXPECT_EQ(owner->commands, (std::vector<Record>{{openId, MAKELONG(open->handle, 0)}}));
+    ASSERT_FALSE(owner->selections.empty());
+    EXPECT_EQ(owner->selections.back(), (Record{0, MAKELONG(0xFFFF, 0)}));
+    // The click gave the button the focus, so the space bar presses it too.
+    EXPECT_EQ(GetFocus(), open->handle);
+    host.play("key Space\n");
+    EXPECT_EQ(owner->commands.size(), 2u);
+}
+
+TEST_F(FrameworkToolButton, PressingAndReleasingBesideSendsNothingAndRaisesTheButtonAgain) {
+    host.play("press " + screenAt(find, 12, 11) + "\nmove " + screenAt(find, 40, 11) + "\nrelease " +
+              screenAt(find, 40, 11) + "\n");
+    settle();
+    EXPECT_TRUE(owner->commands.empty());
+    EXPECT_EQ(find->buttonFace()->state, PushFace::normal);
+    EXPECT_EQ(buttonPixel(find, 1, 1), white);
+    EXPECT_EQ(buttonPixel(find, 22, 20), grey);
+    EXPECT_TRUE(glyphAt(find, 4, 4));
+    EXPECT_EQ(GetCapture(), HWND(0));
+}
+
+// Disabled, every glyph pixel whose x + y is even is light grey; the dithered copy is made once; the button
+// takes no clicks; enabled again it shows the glyph as it is.
+TEST_F(FrameworkToolButton, DisabledGlyphIsDitheredAndTheButtonIgnoresTheMouse) {
+    bar->enableButton(findId, 0);
+    settle();
+    EXPECT_FALSE(IsWindowEnabled(find->handle));
+    EXPECT_TRUE(glyphAt(find, 4, 4, true));
+    HBITMAP copy = find->buttonFace()->disabledCopy;
+    ASSERT_NE(copy, HBITMAP(0));
+    EXPECT_TRUE(glyphAt(open, 4, 4));
+
+    host.play("click " + screenAt(find, 12, 11) + "\n");
+    settle();
+    EXPECT_TRUE(owner->commands.empty());
+    EXPECT_TRUE(glyphAt(find, 4, 4, true));
+
+    bar->enableButton(findId, 1);
+    bar->enableButton(findId, 0);
+    settle();
+    EXPECT_EQ(find->buttonFace()->disabledCopy, copy);
+    bar->enableButton(findId, 1);
+    settle();
+    EXPECT_TRUE(glyphAt(find, 4, 4));
+}
+
+TEST_F(FrameworkToolButton, EnablingAsItIsOrAnUnknownIdChangesNothing) {
+    bar->enableButton(findId, 0);
+    settle();
+    std::vector<COLORREF> disabled = buttonPixels(find);
+    std::vector<COLORREF> enabled = buttonPixels(open);
+    bar->enableButton(findId, 0);
+    bar->enableButton(999, 0);
+    bar->enableButton(999, 1);
+    settle();
+    EXPECT_FALSE(IsWindowEnabled(find->handle));
+    EXPECT_TRUE(IsWindowEnabled(open->handle));
+    EXPECT_EQ(buttonPixels(find), disabled);
+    EXPECT_EQ(buttonPixels(open), enabled);
 }
 
 } // namespace
