@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstring>
 #include <limits>
 
 #include "framework/core/Application.h"
 #include "framework/core/showMessage.h"
+#include "framework/dialogs/askOpenFileName.h"
 #include "platform/api/user.h"
 #include "view/DataScan.h"
 #include "view/FileRead.h"
@@ -43,7 +43,13 @@ const std::array<char, 256>& cellGlyphs() {
 } // namespace
 
 FileBuffer::FileBuffer(const char* name) {
-    assert(name && "construction without a name belongs to the open-file dialog");
+    FileNameResult chosen{};
+    if (!name) {
+        askOpenFileName(application ? application->mainWindow : nullptr, "Open a file", "", nullptr, chosen);
+        // A cancelled dialog leaves the buffer unloaded and says nothing.
+        if (!chosen.ok) return;
+        name = chosen.path;
+    }
     LoadResult result = LoadResult::NoRegularFile;
     if (std::strlen(name) < sizeof fileName) {
         std::strcpy(fileName, name);

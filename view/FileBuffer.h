@@ -22,6 +22,7 @@ public:
     static constexpr int backwards = 1;
 
     // Copies the name and loads the file; a failure has been reported in a message box when this returns.
+    // Without a name the user chooses the file in the open-file dialog first.
     explicit FileBuffer(const char* name);
     ~FileBuffer();
     FileBuffer(const FileBuffer&) = delete;
