@@ -57,6 +57,9 @@ SIZE TextPane::cellSize() {
 
 void TextPane::layout(int width, int height) {
     SIZE cell = cellSize();
+    if (laidOutCell.cx && (cell.cx != laidOutCell.cx || cell.cy != laidOutCell.cy))
+        InvalidateRect(handle, nullptr, TRUE);
+    laidOutCell = cell;
     rows = static_cast<int16_t>(std::max(height, 0) / cell.cy);
     columns = static_cast<int16_t>(std::max(width, 0) / cell.cx);
     if (verticalScroll) {

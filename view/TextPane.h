@@ -28,7 +28,9 @@ public:
     int16_t onButtonDown(const Event& event) override;
     int16_t onPaint(const Event& event) override;
 
-    // Cells of the "W"-wide grid that fit the client size in pixels; sets the vertical bar's range.
+    // Cells of the "W"-wide grid that fit the client size in pixels; sets the vertical bar's range. When the
+    // cell size changed since the last layout, the pane is erased at its next paint: the rows of the new
+    // grid cover only part of what the old one drew.
     void layout(int width, int height);
     void drawRow(const char* text, int column, int row);
     void drawEndOfFile(int column, int row);
@@ -71,6 +73,8 @@ public:
 
 private:
     SIZE cellSize();
+    // The cell of the last layout; a new font changes it, and then the whole pane is painted afresh.
+    SIZE laidOutCell{0, 0};
     // Rows 0 to rows - 1 from the read cursor on: lines, then the end-of-file row, then blank rows.
     void drawPageDownwards();
     // The cell under the mouse point of the event, as (column, row).
