@@ -4,6 +4,7 @@
 #include "framework/core/FillBox.h"
 #include "framework/core/Font.h"
 #include "framework/core/Icon.h"
+#include "framework/core/LayoutBox.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "view/TextPane.h"
@@ -16,7 +17,9 @@ constexpr uint16_t viewIcon = 506;
 
 ViewChild::ViewChild(Window* frame, const FontRecord* fontRecord, bool addVScroll, bool addHScroll,
                      const char* fileName)
-    : MDIchild(frame, new FillBox, WS_OVERLAPPEDWINDOW, "[View]", 0) {
+    // The MDI client and the user place the child: an item that followed the frame's size would stretch
+    // every child over the whole frame, bars included, each time the frame is resized.
+    : MDIchild(frame, new LayoutBox, WS_OVERLAPPEDWINDOW, "[View]", 0) {
     textPane = new TextPane(this, new FillBox, fileName, addVScroll, addHScroll);
     if (!isLoaded()) return;
     setTitle(textPane->fileBuffer.loadedName());

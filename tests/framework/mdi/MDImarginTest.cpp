@@ -99,8 +99,8 @@ TEST_F(FrameworkMdiMargin, MinimisingArrangesNothingRestoringDoes) {
     expectRect(inFrame(top->handle), arranged, "strip after restoring");
 }
 
-// The viewer's children follow the frame through a FillBox: every frame resize puts them at the MDI
-// client's origin with the frame's client size.
+// A child whose item is a FillBox follows the frame: every frame resize puts it at the MDI client's origin
+// with the frame's client size. (The viewer's children have an item that keeps them where they are.)
 TEST_F(FrameworkMdiMargin, AFillBoxChildFollowsTheFrameSize) {
     strip(Placement::Top, 26);
     auto* child = new MDIchild(frame, new FillBox, WS_OVERLAPPEDWINDOW, "Doc", 0);
