@@ -10,7 +10,8 @@ ButtonCaption::ButtonCaption(VisualGroup* owner, LayoutItem* layout, uint32_t st
 bool ButtonCaption::place() {
     // Beside a glyph the caption is measured in the rectangle the face places the glyph in, so that the
     // two form one block with one pixel between them, on which the focus rectangle lies.
-    int c = hasGlyph ? (style & ringMargin ? 1 : 0) : (style & focusStyle ? 1 : 0) + (style & 0x4000 ? 0 : 2);
+    int c =
+        hasGlyph ? (style & ringMargin ? 1 : 0) : (style & focusStyle ? 1 : 0) + (style & noCaption ? 0 : 2);
     int x = layout->position.x, y = layout->position.y;
     int left = x + c, top = y + c, right = x + layout->size.cx - c, bottom = y + layout->size.cy - c;
     SIZE text = measure();
@@ -41,7 +42,8 @@ bool ButtonCaption::place() {
 
 void ButtonCaption::draw(const RECT* update) {
     DisplayContext* dc = displayContext();
-    if (!dc || !layout || !place()) return;
+    // The style without caption leaves the whole face to the glyph, also when the group paints.
+    if (!dc || !layout || (style & noCaption) || !place()) return;
     dc->begin();
     SetBkColor(dc->hdc, GetSysColor(COLOR_BTNFACE));
     // The focus rectangle belongs to buttons whose style asks for it; the flag still follows the focus.

@@ -161,6 +161,83 @@ TEST_F(FrameworkBitmapButton, ReplacesTheTemplateItemAndShowsTheCheckMarkAboveOr
     }
 }
 
+// On an 80 x 60 button with the ring margin (inner size 78 x 58) the glyph and the caption form one block,
+// centred, with one pixel between them.
+TEST_F(FrameworkBitmapButton, GlyphAndCaptionFormOneCentredBlockInEveryArrangement) {
+    for (uint32_t style : {0x9142u, 0x9542u, 0x9942u, 0x9D42u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << style);
+        BitmapButton* button = makeButton(1, style, 507);
+        POINT glyph = button->buttonFace()->glyphAt, caption = button->label->caption;
+        SIZE text = button->label->measure();
+        switch (style & 0x0C00) {
+        case 0x0000: // glyph right of the caption
+            EXPECT_EQ(caption.x, 39 + (-29 - text.cx) / 2);
+            EXPECT_EQ(glyph.x, caption.x + text.cx + 1);
+            EXPECT_EQ(glyph.y, 29 - 14);
+            break;
+        case 0x0400: // above
+            EXPECT_EQ(glyph.y, 29 + (-29 - text.cy) / 2);
+            EXPECT_EQ(caption.y, glyph.y + 28 + 1);
+            EXPECT_EQ(glyph.x, 39 - 14);
+            EXPECT_EQ(caption.x, 39 - text.cx / 2);
+            break;
+        case 0x0800: // left
+            EXPECT_EQ(glyph.x, 39 + (-29 - text.cx) / 2);
+            EXPECT_EQ(caption.x, glyph.x + 28 + 1);
+            EXPECT_EQ(caption.y, 29 - text.cy / 2);
+            break;
+        default: // below
+            EXPECT_EQ(caption.y, 29 + (-29 - text.cy) / 2);
+            EXPECT_EQ(glyph.y, caption.y + text.cy + 1);
+            break;
+        }
+        EXPECT_TRUE(showsImage(button, 0));
+        EXPECT_GT(captionPixels(button, black), 10);
+        delete button;
+    }
+}
+
+// Without a caption (0x4000, which also drops frame and bevel) or with an empty one the glyph stands in the
+// middle of the 80 x 60 button; the ring margin (0x1000) takes a pixel off each side, and an empty caption
+// moves the glyph back by that pixel. Only a glyph that has a caption beside it moves while pressed.
+TEST_F(FrameworkBitmapButton, AGlyphWithoutCaptionIsCentred) {
+    struct {
+        uint32_t style;
+        const char* caption;
+        int16_t x, y;
+        int pressedShift;
+    } const cases[] = {
+        {0x5042, "OK", 25, 15, 0},
+        {0x4042, "OK", 26, 16, 0},
+        {0x9542, "", 26, 16, 1},
+        {0x8542, "", 26, 16, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.style << " \"" << c.caption << "\"");
+        BitmapButton* button = makeButton(1, c.style, 507, c.caption);
+        EXPECT_EQ(button->buttonFace()->glyphAt.x, c.x);
+        EXPECT_EQ(button->buttonFace()->glyphAt.y, c.y);
+        EXPECT_TRUE(showsImage(button, 0));
+        SendMessage(button->handle, BM_SETSTATE, 1, 0);
+        settle();
+        EXPECT_TRUE(showsImage(button, 0, c.pressedShift));
+        EXPECT_EQ(captionPixels(button, black), 0);
+        delete button;
+    }
+}
+
+TEST_F(FrameworkBitmapButton, ACaptionThatDoesNotFitIsNotDrawn) {
+    auto* button =
+        new BitmapButton(parent, new LayoutBox(20, 20, 14, 10), buttonWindow | 0x0142, "CANCEL", 2);
+    settle();
+    int black = 0;
+    for (int y = 1; y < 9; ++y)
+        for (int x = 1; x < 13; ++x)
+            black += at(button, x, y) == RGB(0, 0, 0);
+    EXPECT_EQ(black, 0) << "nothing inside the frame";
+    EXPECT_EQ(at(button, 0, 0), RGB(0, 0, 0));
+}
+
 TEST_F(FrameworkBitmapButton, ADisabledButtonShowsTheEmptyImageAndAGreyCaptionUntilEnabled) {
     BitmapButton* button = makeButton(1, glyphAbove, 509);
     EnableWindow(button->handle, FALSE);
