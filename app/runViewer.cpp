@@ -6,6 +6,7 @@
 #include "app/ViewerFrame.h"
 #include "framework/core/Application.h"
 #include "framework/core/ResourceName.h"
+#include "framework/visual/registerControls.h"
 #include "view/ViewChild.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr uint16_t viewerAccelerators = 2000;
 
 // Files named at start keep the text pane's own offset of 3 rows for found lines, whatever the settings say.
 void runViewer(Application& application) {
-    // FIXME: the 3D dialog control classes are registered here once the 3D controls exist.
+    registerControls();
     application.loadAccelerators(ResourceName(startAccelerators));
     auto* frame = new ViewerFrame("Orvane Rova Varuer");
     if (!frame) return;
