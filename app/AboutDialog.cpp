@@ -1,10 +1,15 @@
 #include "app/AboutDialog.h"
 
 #include "app/PicturePane.h"
+#include "framework/core/Bitmap.h"
 #include "framework/core/LayoutBox.h"
+#include "framework/core/ResourceName.h"
+#include "framework/visual/BitmapButton.h"
 
 namespace {
 
+// The faces of OK.
+constexpr uint16_t okFace = 514;
 constexpr uint16_t pictureResource = 513;
 
 } // namespace
@@ -12,7 +17,7 @@ constexpr uint16_t pictureResource = 513;
 AboutDialog::AboutDialog(Window* frame, const ResourceName& name) : StandardDialog(frame, name) {
     setBackground(ColourRecord{192, 192, 192, 0});
     new PicturePane(this, ResourceName(pictureResource), new LayoutBox(85, 38, 210, 210, layout));
-    // FIXME: bitmap button 514 over item 1.
+    new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
     layout->arrange(nullptr);
     show(SW_SHOWNORMAL);
 }

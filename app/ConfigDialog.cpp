@@ -1,12 +1,18 @@
 #include "app/ConfigDialog.h"
 
 #include "app/ViewerFrame.h"
+#include "framework/core/Bitmap.h"
 #include "framework/core/LayoutBox.h"
+#include "framework/core/ResourceName.h"
 #include "framework/dialogs/BorderedEdit.h"
 #include "framework/dialogs/NumberField.h"
+#include "framework/visual/BitmapButton.h"
 
 namespace {
 
+// The faces of OK and Cancel.
+constexpr uint16_t okFace = 507;
+constexpr uint16_t cancelFace = 508;
 constexpr uint16_t offsetFieldId = 100;
 constexpr uint16_t editorFieldId = 101;
 // The field may be left empty: it then means 0.
@@ -29,7 +35,9 @@ ConfigDialog::ConfigDialog(ViewerFrame* frame, const ResourceName& name)
     restoreValue = frame->restoreOnDropFile;
     vScrollValue = frame->addVScroll;
     hScrollValue = frame->addHScroll;
-    // FIXME: 3D check boxes 102 to 105 over the four flags, bitmap buttons 507 and 508 over items 1 and 2.
+    // FIXME: 3D check boxes 102 to 105 over the four flags.
+    new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
+    new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(cancelFace)));
     layout->arrange(nullptr);
     show(SW_SHOWNORMAL);
 }

@@ -1,11 +1,17 @@
 #include "app/FindDialog.h"
 
 #include "app/ViewerFrame.h"
+#include "framework/core/Bitmap.h"
 #include "framework/core/LayoutBox.h"
+#include "framework/core/ResourceName.h"
 #include "framework/dialogs/BorderedEdit.h"
+#include "framework/visual/BitmapButton.h"
 
 namespace {
 
+// The faces of OK and Cancel.
+constexpr uint16_t okFace = 509;
+constexpr uint16_t cancelFace = 510;
 constexpr uint16_t patternFieldId = 106;
 
 } // namespace
@@ -22,7 +28,9 @@ FindDialog::FindDialog(ViewerFrame* frame, const ResourceName& name)
     matchCaseValue = frame->matchCase;
     regExpValue = frame->useRegExp;
     directionId = frame->searchUp == 1 ? upButton : downButton;
-    // FIXME: 3D check boxes 107 and 108, the radio group 109 to 110, bitmap buttons 509 and 510.
+    // FIXME: 3D check boxes 107 and 108 and the radio group 109 to 110.
+    new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
+    new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(cancelFace)));
     layout->arrange(nullptr);
     show(SW_SHOWNORMAL);
 }

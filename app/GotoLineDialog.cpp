@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/core/Bitmap.h"
 #include "framework/core/LayoutBox.h"
+#include "framework/core/ResourceName.h"
 #include "framework/dialogs/Formatter.h"
 #include "framework/dialogs/NumberField.h"
+#include "framework/visual/BitmapButton.h"
 
 namespace {
 
+// The faces of OK and Cancel.
+constexpr uint16_t okFace = 511;
+constexpr uint16_t cancelFace = 512;
 constexpr uint16_t lineFieldId = 112;
 
 // The number field over a 32-bit line number: the 16-bit variable of a plain number field would not hold
@@ -43,7 +49,8 @@ public:
 GotoLineDialog::GotoLineDialog(Window* frame, const ResourceName& name) : StandardDialog(frame, name) {
     setBackground(ColourRecord{192, 192, 192, 0});
     new LineNumberField(this, &lineValue);
-    // FIXME: bitmap buttons 511 and 512 over items 1 and 2.
+    new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
+    new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(cancelFace)));
     layout->arrange(nullptr);
     show(SW_SHOWNORMAL);
 }

@@ -9,6 +9,7 @@
 #include "framework/core/showMessage.h"
 #include "platform/api/user.h"
 #include "search/FindInDocument.h"
+#include "view/FileBuffer.h"
 #include "view/TextPane.h"
 #include "view/ViewChild.h"
 
@@ -28,7 +29,7 @@ void ViewerFrame::showNotFound(const char* caption) {
     showMessage(this, text, caption, MB_OK | MB_ICONINFORMATION);
 }
 
-// A number beyond the last line goes to the last line.
+// A number beyond the last line goes to the last line, 0 to the first.
 int16_t ViewerFrame::goToLine(const Event&) {
     auto* dialog = new GotoLineDialog(this, ResourceName(gotoLineDialogTemplate));
     if (!dialog) return 1;
@@ -36,7 +37,13 @@ int16_t ViewerFrame::goToLine(const Event&) {
     ViewChild* child = activeChild();
     if (dialog->dialogResult == 1 && child) {
         TextPane& pane = *child->textPane;
-        pane.fileBuffer.goToLine(dialog->lineValue);
+        FileBuffer& buffer = pane.fileBuffer;
+        buffer.goToLine(dialog->lineValue);
+        // Beyond the last line the cursor stands at the end of the data: one line back is the last line.
+        if (buffer.atEnd() && !buffer.atStart()) {
+            buffer.readLine(0, 0, FileBuffer::backwards);
+            buffer.markPageStart();
+        }
         pane.redrawPage();
         pane.updateScrollBars();
         updateCommandState();
