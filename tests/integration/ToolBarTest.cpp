@@ -1,5 +1,7 @@
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/integration/DumpPanes.h"
@@ -57,6 +59,18 @@ TEST_F(ViewerToolBar, ButtonsFollowTheActiveDocumentAndItsSelection) {
     std::vector<std::string> dumps = result.dumps();
     ASSERT_EQ(dumps.size(), 5u) << result.output;
     EXPECT_EQ(buttonStates(dumps[0]), states(false, false, false, false)) << dumps[0];
+    // Each button 24 x 22 at its place in the bar, 2 below the bar's top.
+    std::optional<DumpRect> bar;
+    for (const std::string& line : linesStartingWith(dumps[0], "    child PaneWindowCL 0 "))
+        if (std::optional<DumpRect> pane = rectOf(line); pane && pane->height() == 26) bar = pane;
+    ASSERT_TRUE(bar) << dumps[0];
+    for (auto [command, left] :
+         {std::pair{802, 3}, {803, 32}, {804, 61}, {807, 89}, {810, 119}, {818, 148}}) {
+        std::optional<DumpRect> button = rectOf(buttonLine(dumps[0], command));
+        ASSERT_TRUE(button) << command;
+        EXPECT_EQ(*button, (DumpRect{bar->left + left, bar->top + 2, bar->left + left + 24, bar->top + 24}))
+            << command;
+    }
     EXPECT_EQ(windowLines(dumps[1]).size(), 1u) << dumps[1];
     EXPECT_TRUE(childTitles(dumps[1]).empty()) << dumps[1];
     EXPECT_EQ(buttonStates(dumps[2]), states(true, true, false, true)) << dumps[2];
