@@ -119,6 +119,8 @@ int16_t VisualButton::onSize(const Event& event) {
     SIZE client{static_cast<int16_t>(event.lowWord()), static_cast<int16_t>(event.highWord())};
     for (VisualObject* part : {static_cast<VisualObject*>(primary), static_cast<VisualObject*>(label)})
         if (part && part->layout) part->layout->size = client;
+    // The class does not redraw on sizing: the whole face moves with the new size.
+    if (handle) InvalidateRect(handle, nullptr, TRUE);
     return VisualCtrl::onSize(event);
 }
 

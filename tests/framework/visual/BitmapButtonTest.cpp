@@ -226,6 +226,17 @@ TEST_F(FrameworkBitmapButton, AGlyphWithoutCaptionIsCentred) {
     }
 }
 
+TEST_F(FrameworkBitmapButton, FaceAndCaptionFollowTheButtonsSize) {
+    BitmapButton* button = makeButton(1, glyphAbove, 507);
+    MoveWindow(button->handle, 20, 20, 120, 70, TRUE);
+    settle();
+    EXPECT_EQ(button->buttonFace()->layout->size.cx, 120);
+    EXPECT_EQ(button->label->layout->size.cy, 70);
+    EXPECT_EQ(at(button, 118, 68), black) << "the frame at the new edge";
+    EXPECT_EQ(button->buttonFace()->glyphAt.x, 59 - 14);
+    EXPECT_TRUE(showsImage(button, 0));
+}
+
 TEST_F(FrameworkBitmapButton, ACaptionThatDoesNotFitIsNotDrawn) {
     auto* button =
         new BitmapButton(parent, new LayoutBox(20, 20, 14, 10), buttonWindow | 0x0142, "CANCEL", 2);
@@ -296,14 +307,27 @@ TEST_F(FrameworkBitmapButton, OnlyTheLeftButtonPresses) {
     EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 0);
 }
 
+// A bitmap button that counts its presses by the space bar.
+class CountingButton : public BitmapButton {
+public:
+    using BitmapButton::BitmapButton;
+    void keyDown(WPARAM key) override {
+        ++presses;
+        BitmapButton::keyDown(key);
+    }
+    int presses = 0;
+};
+
 TEST_F(FrameworkBitmapButton, HoldingTheSpaceBarSendsOneCommandAtItsRelease) {
-    BitmapButton* button = makeButton(1, glyphAbove, 507);
+    new BitmapButton(parent, new LayoutBox(20, 20, 80, 60), buttonWindow | glyphAbove, "OK", 1);
+    auto* button = new CountingButton(parent, 1, new Bitmap(ResourceName(static_cast<uint16_t>(507))));
     SetFocus(button->handle);
     PostMessage(button->handle, WM_KEYDOWN, VK_SPACE, 1);
     for (int repeat = 0; repeat < 3; ++repeat)
         PostMessage(button->handle, WM_KEYDOWN, VK_SPACE, 0x40000001);
     settle();
     EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 2);
+    EXPECT_EQ(button->presses, 1) << "repeats do not press again";
     EXPECT_TRUE(parent->commands.empty());
     PostMessage(button->handle, WM_KEYUP, VK_SPACE, 0xC0000001);
     settle();
