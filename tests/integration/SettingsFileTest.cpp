@@ -1,0 +1,101 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/integration/DumpPanes.h"
+#include "tests/integration/ViewerRun.h"
+
+namespace integration {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the program in a folder of its own, so that the settings file beside it is the test's, and a
+// system directory without a tessaral.ini.
+class ViewerSettingsFile : public ViewerRun {
+protected:
+    void SetUp() override {
+        ViewerRun::SetUp();
+        programFolder = fs::path(folder) / "program";
+        fs::create_directories(programFolder);
+        fs::copy_file(TESSARAL_PROGRAM, programFolder / "tessaral");
+        program = (programFolder / "tessaral").string();
+        fs::remove(systemFile());
+    }
+
+    void TearDown() override { fs::permissions(programFolder, fs::perms::owner_all); }
+
+    fs::path systemFile() const { return fs::path(folder) / "tessaral.ini"; }
+    fs::path besideProgram() const { return programFolder / "tessaral.ini"; }
+
+    fs::path programFolder;
+};
+
+TEST_F(ViewerSettingsFile, TheFirstRunOpensAtTheDefaultsAndCreatesTheFileBesideTheProgram) {
+    RunResult result = run("dump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(rectOf(frameLine(result.dumps().at(0))), (DumpRect{0, 0, 500, 300})) << result.output;
+    EXPECT_FALSE(fs::exists(systemFile()));
+    ASSERT_TRUE(fs::is_regular_file(besideProgram()));
+    const std::string settings = readFile("program/tessaral.ini");
+    EXPECT_TRUE(settings.starts_with("[Window]\nTopLeftx=0\nTopLefty=0\nWidth=500\nHeight=300\n"))
+        << settings;
+    EXPECT_TRUE(contains(settings, "\n[Editor]\nName=Notepad\n")) << settings;
+}
+
+// An installed program's folder takes no file: the settings go to the system directory instead.
+TEST_F(ViewerSettingsFile, AProgramFolderThatTakesNoFileLeavesTheSettingsInTheSystemDirectory) {
+    fs::permissions(programFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    // The superuser writes into a read-only folder: a folder in the file's place refuses it all the same.
+    if (access(programFolder.c_str(), W_OK) == 0) {
+        fs::permissions(programFolder, fs::perms::owner_all);
+        fs::create_directory(besideProgram());
+    }
+    RunResult result = run("dump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_FALSE(fs::is_regular_file(besideProgram()));
+    const std::string settings = readFile("tessaral.ini");
+    EXPECT_TRUE(settings.starts_with("[Window]\nTopLeftx=0\nTopLefty=0\nWidth=500\nHeight=300\n"))
+        << settings;
+
+    // From then on the system directory's file is the one read.
+    writeSettings("[Window]\nWidth=640\n");
+    RunResult next = run("dump\n");
+    ASSERT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_EQ(rectOf(frameLine(next.dumps().at(0))), (DumpRect{0, 0, 640, 300})) << next.output;
+}
+
+TEST_F(ViewerSettingsFile, ASystemDirectoryFileIsReadAndWrittenInsteadOfOneBesideTheProgram) {
+    std::ofstream(besideProgram()) << "[Window]\nWidth=700\n";
+    writeSettings("[Window]\nWidth=640\n");
+    RunResult result = run("dump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(rectOf(frameLine(result.dumps().at(0))), (DumpRect{0, 0, 640, 300})) << result.output;
+    EXPECT_EQ(readFile("program/tessaral.ini"), "[Window]\nWidth=700\n");
+    const std::string settings = readFile("tessaral.ini");
+    EXPECT_TRUE(settings.starts_with("[Window]\nWidth=640\n")) << settings;
+    EXPECT_TRUE(contains(settings, "\nHeight=300\n")) << settings;
+}
+
+// The search options and the last pattern come from the file, work before any Find and are there again
+// after the run.
+TEST_F(ViewerSettingsFile, SearchOptionsAndTheLastSearchLastFromRunToRun) {
+    std::string lines;
+    for (int i = 1; i <= 40; ++i)
+        lines += i == 20 ? "ROW MARK\n" : i == 30 ? "row mark\n" : "row " + std::to_string(i) + "\n";
+    writeFile("rows.txt", lines);
+    const std::string find = "[Find]\nShowOffset=3\nMatchCase=1\nUseRegExp=1\nLastSearch=r.w mark\n";
+    writeSettings(find);
+    // A regular expression, compared with case: only line 30 matches.
+    RunResult result = run("key F3\ndump\n", {"rows.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(firstPaneText(result.dumps().at(0), "rows.txt").text.starts_with("row 27 ")) << result.output;
+    EXPECT_FALSE(contains(result.dumps().at(0), "box ")) << result.output;
+    EXPECT_TRUE(contains(readFile("tessaral.ini"), find)) << readFile("tessaral.ini");
+}
+
+} // namespace
+} // namespace integration
