@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "tests/desktop/process.h"
@@ -307,6 +309,74 @@ TEST_F(DesktopTest, AWindowOfTheWindowManagerTakesTheUsersInputAndEndsWithTheSes
     kill(program.pid(), SIGTERM);
     EXPECT_TRUE(program.waitFor([](const std::string& l) { return l == "WM_DESTROY"; }));
     EXPECT_EQ(program.wait(), 0);
+}
+
+// The viewer itself on the desktop host: its frame comes up where its settings put it, with its caption,
+// keys reach the active document, and Alt+F4 ends it with its settings written.
+TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
+    char pattern[] = "/tmp/tessaral-desktop-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::string lines;
+    for (int i = 1; i <= 200; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    std::ofstream(folder / "long.txt") << lines;
+    std::ofstream(folder / "a.txt") << "alpha\n";
+    std::ofstream(folder / "tessaral.ini") << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
+    auto env = environment();
+    env["TESSARAL_SYSDIR"] = folder.string();
+    Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string(), (folder / "long.txt").string()}, env);
+    ASSERT_TRUE(viewer.started());
+
+    std::optional<std::string> found;
+    for (int attempt = 0; attempt < 100 && !found; ++attempt) {
+        found = desktop::runForOutput({"xdotool", "search", "--name", "^Orvane Rova Varuer$"}, environment());
+        if (!found) usleep(100 * 1000);
+    }
+    ASSERT_TRUE(found) << "the viewer's window did not appear";
+    const std::string window = found->substr(0, found->find('\n'));
+    EXPECT_EQ(desktop::runForOutput({"xdotool", "getwindowname", window}, environment()),
+              std::string("Orvane Rova Varuer\n"));
+    auto geometry = desktop::runForOutput({"xdotool", "getwindowgeometry", window}, environment());
+    ASSERT_TRUE(geometry);
+    EXPECT_NE(geometry->find("Position: 40,30"), std::string::npos) << *geometry;
+    EXPECT_NE(geometry->find("Geometry: 500x300"), std::string::npos) << *geometry;
+
+    // The active caption's dark blue once the frame has painted.
+    constexpr uint32_t activeCaption = 0x000080;
+    Image shot = screenshotShowing(40 + 60, 30 + 12, activeCaption);
+    ASSERT_EQ(shot.at(40 + 60, 30 + 12), activeCaption);
+
+    // The area of the documents, above the status bar, once two screenshots in a row show the same there.
+    auto documentArea = [](const Image& image) {
+        std::vector<uint32_t> pixels;
+        for (int y = 30 + 60; y < 30 + 220; ++y)
+            for (int x = 40; x < 40 + 400; ++x)
+                pixels.push_back(image.at(x, y));
+        return pixels;
+    };
+    std::vector<uint32_t> before = documentArea(shot);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        usleep(50 * 1000);
+        std::vector<uint32_t> now = documentArea(screenshot());
+        if (now == before) break;
+        before = now;
+    }
+    // Ctrl+End shows the last page of the active file.
+    xdotool({"key", "ctrl+End"});
+    bool changed = false;
+    for (int attempt = 0; attempt < 50 && !changed; ++attempt) {
+        changed = documentArea(screenshot()) != before;
+        if (!changed) usleep(100 * 1000);
+    }
+    EXPECT_TRUE(changed) << "Ctrl+End changed nothing on the screen";
+
+    xdotool({"key", "alt+F4"});
+    EXPECT_EQ(viewer.wait(), 0);
+    std::ifstream settings(folder / "tessaral.ini");
+    std::string text((std::istreambuf_iterator<char>(settings)), {});
+    EXPECT_NE(text.find("[Editor]\nName=Notepad\n"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
 }
 
 // The program's start-up chooses the desktop host and fails clearly without a display.
