@@ -88,9 +88,10 @@ int16_t PushFace::onMouseMove(POINT point) {
     return 0;
 }
 
-int16_t PushFace::onButtonUp(POINT) {
+int16_t PushFace::onButtonUp(POINT point) {
     HWND target = targetHandle(this);
-    if (isPressed()) {
+    // The release may come at a new place without a move before it: only a release over the face clicks.
+    if (isPressed() && containsPoint(point)) {
         drawReleased();
         tracking = 0;
         clearActive();

@@ -287,6 +287,16 @@ TEST_F(FrameworkBitmapButton, DraggedOutAndReleasedOutsideSendsNothing) {
     EXPECT_EQ(GetCapture(), HWND(0));
 }
 
+TEST_F(FrameworkBitmapButton, AReleaseElsewhereWithoutAMoveBeforeItSendsNothing) {
+    BitmapButton* button = makeButton(1, glyphAbove, 507);
+    host.play("press " + screenAt(button, 40, 30) + "\n");
+    SendMessage(button->handle, WM_LBUTTONUP, 0, MAKELONG(150, 150));
+    settle();
+    EXPECT_TRUE(parent->commands.empty());
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 0);
+    EXPECT_TRUE(showsImage(button, 0));
+}
+
 TEST_F(FrameworkBitmapButton, PressAndReleaseSendsOneCommandToTheParent) {
     BitmapButton* button = makeButton(2, glyphAbove, 508, "CANCEL");
     host.play("press " + screenAt(button, 40, 30) + "\n");
