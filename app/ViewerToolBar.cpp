@@ -30,7 +30,7 @@ constexpr ButtonRow buttons[] = {
 ViewerToolBar::ViewerToolBar(Window* margin, LayoutBox* layout, uint32_t flags, Bitmap* strip)
     : ToolBar(margin, layout, flags, 0), strip(strip) {
     for (const ButtonRow& row : buttons) {
-        // Free items keep their place: the bar's layout never moves these buttons.
+        // A Free item of its own, joined to no box: the button stays where it was made.
         auto* item = new LayoutBox(row.left, buttonTop, buttonWidth, buttonHeight);
         auto* button = new ToolButton(this, item, 0, row.command, strip, row.glyph);
         if (!button) {

@@ -14,7 +14,7 @@ ToolButton::ToolButton(Window* bar, LayoutBox* layout, uint32_t style, uint16_t 
         if (face)
             face->setGlyphRect(glyph.left, glyph.top, static_cast<int16_t>(glyph.right - glyph.left),
                                static_cast<int16_t>(glyph.bottom - glyph.top));
-        // The caption stays empty: hidden, it leaves the border free of its focus rectangle's erasing.
+        // The caption stays empty and hidden, so that erasing its focus rectangle cannot mark the border.
         auto* caption = new ButtonCaption(root, fillingItem(), this->style, "");
         if (caption) caption->setVisible(false);
         holdParts(face, caption);
