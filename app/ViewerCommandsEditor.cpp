@@ -35,6 +35,8 @@ bool isDefaultEditor(const char* editorName) {
 } // namespace
 
 bool startEditor(const char* editorName, const char* fileName) {
+    // The command line is split at blanks, so a name with a blank would reach the editor as two files.
+    if (std::strchr(fileName, ' ')) return false;
     UINT result = runEditor(editorName, fileName);
     if (result >= 32) return true;
     if (result != fileNotFound || !isDefaultEditor(editorName)) return false;
