@@ -18,12 +18,14 @@ constexpr int largeClass = 32;
 constexpr uint16_t largeClassWords = 64;
 constexpr uint64_t largeClassBit = uint64_t{1} << largeClass;
 constexpr uint64_t smallClassBits = largeClassBit - 1;
+// Always set in the class mask, above every class: a scan that finds no class stops there, and before set-up
+// it is the only bit, so that allocate sends the first request to the set-up.
+constexpr uint64_t noClassBit = uint64_t{1} << 40;
 constexpr uint16_t largeBlockMark = 0xFFFF;
 
-// The index of the lowest set bit of a shifted class mask, or one past class 32 when the mask is empty
-// (before set-up): a bit beyond every class spares the check for zero that countr_zero makes.
-int firstSetBit(uint64_t shiftedMask) {
-    return std::countr_zero(shiftedMask | uint64_t{1} << 40);
+// The first class in a part of the class mask, which always holds noClassBit and so is never zero.
+int firstClass(uint64_t mask) {
+    return __builtin_ctzll(mask);
 }
 
 int classOf(uint16_t words) {
@@ -112,7 +114,7 @@ void Heap::setUp() {
             setWidePrevious(head, head);
         }
     }
-    classMask_ = largeClassBit;
+    classMask_ = largeClassBit | noClassBit;
     chunkBase_[0] = book_;
     ready_ = true;
 }
@@ -138,24 +140,26 @@ const uint16_t* Heap::linkTarget(int heapClass, const uint16_t* block, bool forw
 }
 
 // unlink and insert sit on the hot paths of allocate and free, where a call costs as much as their work.
-[[gnu::always_inline]] inline void Heap::unlink(uint16_t* block, int heapClass) {
+[[gnu::always_inline]] inline void Heap::unlink(uint16_t* block, int heapClass, bool atEnd) {
+    // With its head always in the circle, a list becomes empty exactly when both links of the block lead to
+    // the head. For a block at either end of its list the head record's own links tell the same without
+    // waiting for the block's: every allocation changes the class mask, and the next one waits for it.
+    const uint16_t* head = book_ + headOffset(heapClass);
     bool nowEmpty;
     if (heapClass >= firstWideClass) [[likely]] {
         uint16_t* next = wideNext(block);
         uint16_t* previous = widePrevious(block);
+        nowEmpty = atEnd ? wideNext(head) == widePrevious(head) : next == previous;
         setWideNext(previous, next);
         setWidePrevious(next, previous);
-        nowEmpty = next == previous;
     } else {
         Ref next = narrowNext(block);
         Ref previous = narrowPrevious(block);
+        nowEmpty = atEnd ? narrowNext(head) == narrowPrevious(head) : next == previous;
         setNarrowNext(at(previous), next);
         setNarrowPrevious(at(next), previous);
-        nowEmpty = next == previous;
     }
-    // With its head always in the circle, a list has just become empty exactly when both links meet there.
-    classMask_ &= ~(uint64_t{nowEmpty} << heapClass);
-    classMask_ |= largeClassBit;
+    classMask_ &= ~(uint64_t{nowEmpty} << heapClass & smallClassBits);
 }
 
 [[gnu::always_inline]] inline void Heap::insert(uint16_t* block, uint16_t words) {
@@ -191,7 +195,7 @@ const uint16_t* Heap::linkTarget(int heapClass, const uint16_t* block, bool forw
 [[gnu::always_inline]] inline void* Heap::take(uint16_t* block, int heapClass, uint16_t words, size_t bytes) {
     uint16_t size = block[0];
     if (size - words >= 8) return split(block, heapClass, words, bytes);
-    unlink(block, heapClass);
+    unlink(block, heapClass, true);
     setTags(block, size, inUse);
     return zeroed(block + 1, bytes);
 }
@@ -199,7 +203,7 @@ const uint16_t* Heap::linkTarget(int heapClass, const uint16_t* block, bool forw
 void* Heap::split(uint16_t* block, int heapClass, uint16_t words, size_t bytes) {
     auto remainder = static_cast<uint16_t>(block[0] - words);
     if (classOf(remainder) != heapClass) {
-        unlink(block, heapClass);
+        unlink(block, heapClass, true);
         setTags(block, remainder, 0);
         insert(block, remainder);
     } else {
@@ -216,18 +220,20 @@ void* Heap::allocate(size_t bytes) {
         return allocateFromLargeClass(bytes);
     auto words = static_cast<uint16_t>(needed);
 
-    // The first class at or above words / 2 whose list is not empty; class 32's bit ends the scan. Before the
-    // heap is set up the mask is empty and the scan runs past class 32 as well.
+    // The first class at or above words / 2 whose list is not empty; class 32's bit ends the scan, and before
+    // set-up, when class 32 has no bit yet, noClassBit does.
     int from = words / 2;
-    int heapClass = from + firstSetBit(classMask_ >> from);
+    int heapClass = firstClass(classMask_ & (~uint64_t{0} << from));
     if (heapClass >= largeClass) return allocateFromLargeClass(bytes);
     // Every block of the class fits an even request, and of a class above it any request, so the front block
     // is the first fit; an odd request can only fit the last block, where odd sizes stand.
     const uint16_t* head = book_ + headOffset(heapClass);
-    uint16_t* block = heapClass >= firstWideClass ? load<uint16_t*>(head + 1 + 4 * (words & 1))
-                                                  : at(load<Ref>(head + 1 + 2 * (words & 1)));
+    // The size alone tells most requests that their class is a wide one, before the mask is read.
+    uint16_t* block = from >= firstWideClass || heapClass >= firstWideClass
+                          ? load<uint16_t*>(head + 1 + 4 * (words & 1))
+                          : at(load<Ref>(head + 1 + 2 * (words & 1)));
     if (block[0] < words) {
-        heapClass = heapClass + 1 + firstSetBit(classMask_ >> (heapClass + 1));
+        heapClass = firstClass(classMask_ & (~uint64_t{1} << heapClass));
         if (heapClass >= largeClass) return allocateFromLargeClass(bytes);
         block = listNext(heapClass, book_ + headOffset(heapClass));
     }
@@ -274,7 +280,17 @@ void Heap::free(void* p) {
     uint16_t* head = static_cast<uint16_t*>(p) - 1;
     assert((head[0] & inUse) && "a block freed twice or a pointer that the heap never gave");
     auto size = static_cast<uint16_t>(head[0] & sizeBits);
-    if (size > largestBlockWords) [[unlikely]] {
+    // Most blocks freed lie between blocks in use: nothing merges and the block goes straight into its list.
+    if (size < largestBlockWords && (head[-1] & head[size] & inUse)) [[likely]] {
+        setTags(head, size, 0);
+        insert(head, size);
+        return;
+    }
+    freeMerging(head, size);
+}
+
+void Heap::freeMerging(uint16_t* head, uint16_t size) {
+    if (size > largestBlockWords) {
         freeLarge(head);
         return;
     }
@@ -383,7 +399,7 @@ void Heap::release() {
     while (book_[1] != 0)
         releaseChunk(book_[1]);
     ready_ = false;
-    classMask_ = 0; // allocate finds no class and sets the heap up again
+    classMask_ = noClassBit; // allocate finds no class and sets the heap up again
 }
 
 // ---- The process-wide heap ----

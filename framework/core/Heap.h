@@ -71,6 +71,8 @@ private:
     // its own; also sets the heap up on its first call.
     [[gnu::noinline]] void* allocateFromLargeClass(size_t bytes);
     void* allocateLarge(size_t bytes);
+    // Frees a block that merges with a neighbour, fills its chunk or stands alone in global memory.
+    [[gnu::noinline]] void freeMerging(uint16_t* head, uint16_t size);
     void freeLarge(uint16_t* head);
     uint16_t* firstFitLarge(uint16_t words) const;
     void* take(uint16_t* block, int heapClass, uint16_t words, size_t bytes);
@@ -79,7 +81,8 @@ private:
     uint16_t* listNext(int heapClass, const uint16_t* block) const;
     // For the walker: where a link of a free block leads, or none when it leads outside the heap.
     const uint16_t* linkTarget(int heapClass, const uint16_t* block, bool forward) const;
-    void unlink(uint16_t* block, int heapClass);
+    // atEnd: the block is the first or the last of its list.
+    void unlink(uint16_t* block, int heapClass, bool atEnd = false);
     void insert(uint16_t* block, uint16_t words);
 
     uint16_t newChunk();
@@ -90,7 +93,8 @@ private:
     void checkLists(Report& report, std::vector<const uint16_t*>& freeBlocks) const;
 
     bool ready_ = false;
-    uint64_t classMask_ = 0; // bit k: the list of class k is not empty; bit 32 is always set
+    // Bit k: the list of class k is not empty. Bit 32 is always set, and so is bit 40, where every scan ends.
+    uint64_t classMask_ = uint64_t{1} << 40;
     uint16_t book_[bookWords] = {};
     uint16_t* chunkBase_[maxChunks + 1] = {};
     // The chunks' bases in address order, to find the chunk of a small block being freed.
