@@ -43,7 +43,8 @@ VisualButton::Replaced VisualButton::takeOver(Window* dialog, uint16_t controlId
             found.defaultRing = oldFace->defaultRing;
         // A template item made by a factory is replaced like a system control; the dialog's attaching
         // otherwise leaves visual controls alone.
-        if (visual->kind == CtrlWindow::visualNew) visual->kind = CtrlWindow::plainControl;
+        if (visual->kind == CtrlWindow::visualNew || visual->kind == CtrlWindow::visualAttached)
+            visual->kind = CtrlWindow::plainControl;
         return found;
     }
     if (old->handle) {

@@ -76,8 +76,8 @@ protected:
         settle();
         return button;
     }
-    COLORREF at(const BitmapButton* button, int x, int y) const { return clientPixel(button->handle, x, y); }
-    std::string screenAt(const BitmapButton* button, int x, int y) const {
+    COLORREF at(const VisualButton* button, int x, int y) const { return clientPixel(button->handle, x, y); }
+    std::string screenAt(const VisualButton* button, int x, int y) const {
         POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
         ClientToScreen(button->handle, &p);
         return std::to_string(p.x) + " " + std::to_string(p.y);
@@ -100,7 +100,7 @@ protected:
         return ::testing::AssertionFailure() << wrong << " pixels differ from image " << image;
     }
     // The pixels of the caption's text area in the colour.
-    int captionPixels(const BitmapButton* button, COLORREF colour) const {
+    int captionPixels(const VisualButton* button, COLORREF colour) const {
         Label3D* caption = button->label;
         SIZE size = caption->measure();
         int count = 0;
@@ -110,7 +110,7 @@ protected:
         return count;
     }
     // The grey dots of the focus rectangle on its top and bottom rows.
-    int focusDots(const BitmapButton* button) const {
+    int focusDots(const VisualButton* button) const {
         Label3D* caption = button->label;
         SIZE size = caption->measure();
         int count = 0;
@@ -428,6 +428,23 @@ TEST_F(FrameworkBitmapButton, TheFocusDrawsAndErasesTheDefaultRingAndTheFocusRec
     settle();
     EXPECT_EQ(at(cancel, 0, 0), black);
     EXPECT_GT(focusDots(cancel), 4);
+}
+
+// A button that is not a dialog's bitmap button shows only the focus rectangle, without the default ring.
+TEST_F(FrameworkBitmapButton, OtherButtonsShowOnlyTheFocusRectangle) {
+    auto* button =
+        new VisualButton(parent, new LayoutBox(20, 20, 80, 60), buttonWindow | glyphAbove, "Go", 5);
+    button->create();
+    auto* face = new ButtonFace(button->root, button->fillingItem(), 5, button->style, 0, 6);
+    auto* caption = new ButtonCaption(button->root, button->fillingItem(), button->style, "Go");
+    button->holdParts(face, caption);
+    EXPECT_EQ(face->caption, caption);
+    settle();
+    SetFocus(button->handle);
+    settle();
+    EXPECT_EQ(face->defaultRing, 0);
+    EXPECT_EQ(at(button, 0, 0), GetSysColor(COLOR_BTNFACE));
+    EXPECT_GT(focusDots(button), 4);
 }
 
 TEST_F(FrameworkBitmapButton, TheFocusAndFontOfTheReplacedItemCarryOver) {
