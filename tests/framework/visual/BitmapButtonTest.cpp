@@ -526,4 +526,16 @@ TEST_F(FrameworkBitmapButtonHelp, AClickSendsOneCommandAndTheStatusBarShowsItsEa
     EXPECT_EQ(helpText(), "Ready");
 }
 
+TEST_F(FrameworkBitmapButtonHelp, TheHelpTextGoesWithinHalfASecondAfterTheMouseLeaves) {
+    BitmapButton* button = makeButton(810, glyphAbove, 509, "Find");
+    bar->setPaneText(StatusBar::messagePaneId, "Ready");
+    host.play("move " + screenAt(button, 40, 30) + "\n");
+    advance(1200);
+    EXPECT_NE(helpText(), "Ready") << "resting on the button keeps its help";
+    host.play("move " + screenAt(button, 200, 150) + "\n");
+    advance(500);
+    EXPECT_EQ(helpText(), "Ready");
+    EXPECT_TRUE(parent->commands.empty());
+}
+
 } // namespace
