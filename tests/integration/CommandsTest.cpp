@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/integration/DumpPanes.h"
 #include "tests/integration/ViewerRun.h"
 
 namespace integration {
@@ -30,13 +31,10 @@ protected:
         return "";
     }
 
-    // The first text row of the pane of the only child, without the blanks that fill the row.
+    // The first text row of the pane of long.txt, without the blanks that fill the row.
     static std::string firstPaneRow(const std::string& dump) {
-        for (const std::string& line : linesStartingWith(dump, "  text 8 66 ")) {
-            std::string text = line.substr(line.find('"') + 1);
-            return text.substr(0, text.find_last_not_of(" \"") + 1);
-        }
-        return "";
+        std::string text = firstPaneText(dump, "long.txt").text;
+        return text.substr(0, text.find_last_not_of(' ') + 1);
     }
 
     // A program on PATH that records the arguments it was started with in edited.txt.
