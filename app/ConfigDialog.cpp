@@ -7,6 +7,7 @@
 #include "framework/dialogs/BorderedEdit.h"
 #include "framework/dialogs/NumberField.h"
 #include "framework/visual/BitmapButton.h"
+#include "framework/visual/CheckBox3D.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ namespace {
 constexpr uint16_t okFace = 507;
 constexpr uint16_t cancelFace = 508;
 constexpr uint16_t offsetFieldId = 100;
+constexpr uint16_t maximiseBox = 102;
+constexpr uint16_t restoreBox = 103;
+constexpr uint16_t vScrollBox = 104;
+constexpr uint16_t hScrollBox = 105;
 constexpr uint16_t editorFieldId = 101;
 // The field may be left empty: it then means 0.
 constexpr uint32_t emptyAllowed = 0x100;
@@ -35,7 +40,10 @@ ConfigDialog::ConfigDialog(ViewerFrame* frame, const ResourceName& name)
     restoreValue = frame->restoreOnDropFile;
     vScrollValue = frame->addVScroll;
     hScrollValue = frame->addHScroll;
-    // FIXME: 3D check boxes 102 to 105 over the four flags.
+    new CheckBox3D(this, maximiseBox, &maximiseValue);
+    new CheckBox3D(this, restoreBox, &restoreValue);
+    new CheckBox3D(this, vScrollBox, &vScrollValue);
+    new CheckBox3D(this, hScrollBox, &hScrollValue);
     new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
     new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(cancelFace)));
     layout->arrange(nullptr);

@@ -6,6 +6,8 @@
 #include "framework/core/ResourceName.h"
 #include "framework/dialogs/BorderedEdit.h"
 #include "framework/visual/BitmapButton.h"
+#include "framework/visual/CheckBox3D.h"
+#include "framework/visual/RadioGroup.h"
 
 namespace {
 
@@ -13,6 +15,10 @@ namespace {
 constexpr uint16_t okFace = 509;
 constexpr uint16_t cancelFace = 510;
 constexpr uint16_t patternFieldId = 106;
+constexpr uint16_t matchCaseBox = 107;
+constexpr uint16_t regExpBox = 108;
+// The end of a selection of the whole text.
+constexpr int16_t wholeText = 0x7FFF;
 
 } // namespace
 
@@ -24,11 +30,15 @@ FindDialog::FindDialog(ViewerFrame* frame, const ResourceName& name)
         // The last search is kept in a buffer of that size.
         SendMessage(pattern->handle, EM_LIMITTEXT, ViewerFrame::textSize - 1, 0);
         pattern->loadControl();
+        // The pattern is selected, so that typing replaces it and Enter searches for it again.
+        pattern->setSelection(0, wholeText);
     }
     matchCaseValue = frame->matchCase;
     regExpValue = frame->useRegExp;
     directionId = frame->searchUp == 1 ? upButton : downButton;
-    // FIXME: 3D check boxes 107 and 108 and the radio group 109 to 110.
+    new CheckBox3D(this, matchCaseBox, &matchCaseValue);
+    new CheckBox3D(this, regExpBox, &regExpValue);
+    bindRadioGroup(this, upButton, downButton, &directionId);
     new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
     new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(cancelFace)));
     layout->arrange(nullptr);
