@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The long soak run: random scripts run by the sanitizer build of the viewer for a given time, each judged
+# for a live program, its windows on screen, no sanitizer or leak report and no memory kept after closing
+# the files. A failing seed is printed with the command that replays it.
+#
+# Usage: bench/soak.sh SECONDS [FIRST_SEED [ACTIONS]]   (the first seed defaults to one taken from the clock)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if (($# < 1)) || ! [[ $1 =~ ^[0-9]+$ ]]; then
+  echo "usage: bench/soak.sh SECONDS [FIRST_SEED [ACTIONS]]" >&2
+  exit 2
+fi
+duration=$1
+seed=${2:-$(date +%s)}
+actions=${3:-1000}
+"$root/scripts/setup.sh" asan -DTESSARAL_WERROR=ON
+build="$root/build/asan"
+cmake --build "$build" --target tessaral_soak >&2
+echo "soak: $duration s from seed $seed, $actions actions a script" >&2
+exec "$build/tests/soak/tessaral_soak" --program "$build/app/tessaral" --folder "$build/tests/soak/long-runs" \
+  --seed "$seed" --steps "$actions" --duration "$duration"

@@ -1,0 +1,211 @@
+#include "tests/soak/SoakRun.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace soak {
+
+namespace {
+
+// The allowed growth of each memory figure between the start and the end with every file closed: caches of
+// fonts and glyphs and the framework heap's chunks may stay, a file's data may not. Each shown top-level
+// window holds its pixels twice (the window manager's surface and the screen's copy), 4 bytes a pixel,
+// so windows that are open at the end and were not at the start are allowed for.
+constexpr long long memorySlack = 4ll << 20;
+constexpr long long bytesPerWindowPixel = 8;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The dumps in order, each its lines from "screen" to "end".
+std::vector<std::vector<std::string>> dumpsOf(const std::string& output) {
+    std::vector<std::vector<std::string>> dumps;
+    std::vector<std::string> current;
+    for (const std::string& line : lines(output)) {
+        if (startsWith(line, "screen ")) current.clear();
+        current.push_back(line);
+        if (line == "end") dumps.push_back(current);
+    }
+    return dumps;
+}
+
+// The pixels of the top-level windows a dump shows.
+long long windowPixels(const std::vector<std::string>& dump) {
+    long long pixels = 0;
+    for (const std::string& line : dump) {
+        if (!startsWith(line, "window \"")) continue;
+        size_t close = line.find('"', 8);
+        while (close != std::string::npos && line[close - 1] == '\\')
+            close = line.find('"', close + 1);
+        int left, top, right, bottom;
+        if (close != std::string::npos &&
+            std::sscanf(line.c_str() + close + 1, "%d %d %d %d", &left, &top, &right, &bottom) == 4)
+            pixels += static_cast<long long>(std::max(0, right - left)) * std::max(0, bottom - top);
+    }
+    return pixels;
+}
+
+struct Memory {
+    long long allocated = 0, global = 0;
+};
+
+std::vector<Memory> memoryLines(const std::string& output) {
+    std::vector<Memory> result;
+    for (const std::string& line : lines(output)) {
+        Memory m;
+        long long resident = 0;
+        if (std::sscanf(line.c_str(), "memory allocated %lld global %lld resident %lld", &m.allocated,
+                        &m.global, &resident) == 3)
+            result.push_back(m);
+    }
+    return result;
+}
+
+// The document windows that the Window menu lists (ids 1000 and on; the first nine are listed), each of
+// which must be shown, with a size, among the MDI client's children. Where the user dragged the frame is
+// the user's business: a window partly off the screen is still shown.
+std::vector<int> listedWindows(const std::vector<std::string>& dump) {
+    std::vector<int> listed;
+    bool inWindowMenu = false;
+    for (const std::string& line : dump) {
+        if (startsWith(line, "  menu ")) inWindowMenu = startsWith(line, "  menu \"Window\"");
+        int id = 0;
+        if (inWindowMenu && std::sscanf(line.c_str(), "    item %d", &id) == 1 && id >= 1000 && id < 1009)
+            listed.push_back(id);
+    }
+    return listed;
+}
+
+// The MDI children of a dump with their ids and whether each has a size. The class name ends in the
+// child's own digits, which the dump leaves out, so only its start is compared.
+struct ShownChild {
+    int id = 0;
+    bool sized = false;
+};
+
+std::vector<ShownChild> shownChildren(const std::vector<std::string>& dump) {
+    std::vector<ShownChild> children;
+    for (const std::string& line : dump) {
+        if (!startsWith(line, "    child MDIchildCL")) continue;
+        ShownChild child;
+        size_t idStart = line.find(' ', std::string("    child MDIchildCL").size());
+        size_t close = line.find('"', line.find('"') + 1);
+        int left, top, right, bottom;
+        if (idStart == std::string::npos || close == std::string::npos ||
+            std::sscanf(line.c_str() + idStart, "%d", &child.id) != 1 ||
+            std::sscanf(line.c_str() + close + 1, "%d %d %d %d", &left, &top, &right, &bottom) != 4)
+            continue;
+        child.sized = right > left && bottom > top;
+        children.push_back(child);
+    }
+    return children;
+}
+
+void checkWindows(const std::vector<std::string>& dump, std::vector<std::string>& faults) {
+    auto children = shownChildren(dump);
+    for (int id : listedWindows(dump)) {
+        bool shown = false;
+        for (const ShownChild& child : children)
+            shown = shown || (child.id == id && child.sized);
+        if (!shown) faults.push_back("document window " + std::to_string(id) + " is listed but not shown");
+    }
+}
+
+} // namespace
+
+RunOutput runProgram(const std::string& program, const SoakFolder& folder, const std::string& script,
+                     int timeLimitSeconds) {
+    std::ofstream(folder.path + "/script.txt") << script;
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::filesystem::current_path(folder.path);
+        setenv("TESSARAL_SYSDIR", (folder.path + "/sys").c_str(), 1);
+        setenv("HOME", (folder.path + "/home").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder.path + "/home/.config").c_str(), 1);
+        setenv("PATH", (folder.path + "/bin").c_str(), 1);
+        unsetenv("VISUAL");
+        unsetenv("EDITOR");
+        setenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0", 0);
+        setenv("UBSAN_OPTIONS", "print_stacktrace=1", 0);
+        if (!freopen("output.txt", "w", stdout) || !freopen("errors.txt", "w", stderr)) _exit(127);
+        execl(program.c_str(), program.c_str(), "--headless", "--script", "script.txt", nullptr);
+        _exit(127);
+    }
+    RunOutput run;
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeLimitSeconds);
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            run.timedOut = true;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    run.exitStatus = !run.timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = readAll(folder.path + "/output.txt");
+    run.errors = readAll(folder.path + "/errors.txt");
+    return run;
+}
+
+std::vector<std::string> judgeRun(const RunOutput& run, const GeneratedScript& script) {
+    std::vector<std::string> faults;
+    if (run.timedOut) faults.push_back("the program did not end in time (a hang)");
+    if (run.exitStatus != 0) faults.push_back("exit status " + std::to_string(run.exitStatus));
+    if (!run.errors.empty()) faults.push_back("standard error:\n" + run.errors);
+    auto dumps = dumpsOf(run.output);
+    if (static_cast<int>(dumps.size()) != script.dumps)
+        faults.push_back("the program answered " + std::to_string(dumps.size()) + " of " +
+                         std::to_string(script.dumps) + " dumps");
+    if (static_cast<int>(dumps.size()) > script.finalDump && script.finalDump > 0) {
+        checkWindows(dumps[script.finalDump - 1], faults);
+        const auto& closed = dumps[script.finalDump];
+        if (int left = static_cast<int>(shownChildren(closed).size() + listedWindows(closed).size()))
+            faults.push_back("document windows still open after closing every file: " + std::to_string(left));
+    }
+    auto memory = memoryLines(run.output);
+    if (memory.size() != 2) {
+        faults.push_back("the program answered " + std::to_string(memory.size()) + " of 2 memory lines");
+    } else if (static_cast<int>(dumps.size()) == script.dumps) {
+        long long windows =
+            std::max(0ll, windowPixels(dumps.back()) - windowPixels(dumps.front())) * bytesPerWindowPixel;
+        if (memory[1].allocated - memory[0].allocated > memorySlack + windows)
+            faults.push_back("allocated memory grew from " + std::to_string(memory[0].allocated) + " to " +
+                             std::to_string(memory[1].allocated) +
+                             " bytes with the files closed, more than " +
+                             std::to_string(memorySlack + windows) + " with the windows left open");
+        if (memory[1].global - memory[0].global > memorySlack)
+            faults.push_back("global memory grew from " + std::to_string(memory[0].global) + " to " +
+                             std::to_string(memory[1].global) + " bytes with the files closed");
+    }
+    return faults;
+}
+
+} // namespace soak

@@ -1,0 +1,27 @@
+// Runs the viewer on the headless host with a generated script in a soak folder, and judges what it left:
+// alive to its last dump, every document window it lists in its Window menu on screen, no sanitizer or
+// leak report, and the memory in use after closing the files within a few MiB of the start.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/soak/ScriptGenerator.h"
+#include "tests/soak/SoakFolder.h"
+
+namespace soak {
+
+struct RunOutput {
+    int exitStatus = -1; // -1: killed by a signal or at the time limit
+    bool timedOut = false;
+    std::string output;
+    std::string errors;
+};
+
+RunOutput runProgram(const std::string& program, const SoakFolder& folder, const std::string& script,
+                     int timeLimitSeconds);
+
+// What is wrong with the run, one reason a line; empty when it passed.
+std::vector<std::string> judgeRun(const RunOutput& run, const GeneratedScript& script);
+
+} // namespace soak
