@@ -167,6 +167,18 @@ void VisualButton::drawRing(bool shown) {
     context->end();
 }
 
+bool VisualButton::pressedByEnter() const {
+    if (!parent || !parent->handle) return false;
+    HWND focused = GetFocus();
+    while (focused && GetParent(focused) != parent->handle)
+        focused = GetParent(focused);
+    if (focused == handle) return true;
+    if (focused && (SendMessage(focused, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        return false;
+    LRESULT answer = SendMessage(parent->handle, DM_GETDEFID, 0, 0);
+    return id == (HIWORD(answer) == DC_HASDEFID ? LOWORD(answer) : IDOK);
+}
+
 void VisualButton::keyDown(WPARAM) {
     if (PushFace* pushFace = face()) pushFace->drawPressed();
 }
@@ -209,6 +221,12 @@ LRESULT VisualButton::defaultProc(const Event* event) {
         // on another control before the focus moved here.
         if (pushFace && pushFace->isPressed() && !pushFace->tracking) keyUp(event->wParam);
         return 1;
+    case WM_GETDLGCODE:
+        // To the dialog's keyboard a bitmap button is a push button, so that Enter presses the focused one,
+        // whose default ring shows. The answer names the button Enter presses, so the dialog's keyboard
+        // never restyles it.
+        if (!bitmapButton) return VisualCtrl::defaultProc(event);
+        return DLGC_BUTTON | (pressedByEnter() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case WM_COMMAND:
         return parent && parent->handle
                    ? SendMessage(parent->handle, WM_COMMAND, event->wParam, event->lParam)

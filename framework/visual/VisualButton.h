@@ -68,6 +68,9 @@ private:
     VisualButton(Window* dialog, uint16_t controlId, Replaced replaced);
     static Replaced takeOver(Window* dialog, uint16_t controlId);
     void drawRing(bool shown);
+    // Whether Enter in the dialog presses this button: it has the focus, or no push button has it and this
+    // is the dialog's default button (command 1 when the dialog names none).
+    bool pressedByEnter() const;
     // A face pressed by the space bar goes back to its look before the press, without a command.
     void cancelKeyPress();
 

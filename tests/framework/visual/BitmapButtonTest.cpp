@@ -55,7 +55,9 @@ class CommandDialog : public DialogFrame {
 public:
     CommandDialog(Window* owner, uint16_t id) : DialogFrame(owner, ResourceName(id), 0, false) {}
     int16_t onCommand(const Event& event) override {
-        if (event.highWord() == 0) commands.push_back(event.wParam);
+        if (event.highWord() != 0) return 1;
+        commands.push_back(event.wParam);
+        if (modal && (event.wParam == IDOK || event.wParam == IDCANCEL)) endDialog();
         return 1;
     }
     std::vector<WPARAM> commands;
@@ -486,6 +488,30 @@ TEST_F(FrameworkBitmapButton, TheGoToLineDialogShowsItsCheckMarkLeftOfOKAndTakes
     host.play("click " + screenAt(ok, client.right / 2, client.bottom / 2) + "\n");
     settle();
     EXPECT_EQ(dialog.commands, std::vector<WPARAM>{IDOK});
+}
+
+// Enter presses the focused bitmap button, else command 1; the keyboard leaves the buttons' styles alone.
+TEST_F(FrameworkBitmapButton, EnterPressesTheFocusedButtonElseOK) {
+    if (!findControlFactory("zBmpBtnClass"))
+        registerControlFactory("zBmpBtnClass", &BitmapButton::fromTemplate);
+    struct {
+        const char* keys;
+        WPARAM command;
+    } const cases[] = {
+        {"key Enter", IDOK}, {"key Tab\nkey Tab\nkey Enter", IDCANCEL}, {"key Tab\nkey Enter", IDOK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        CommandDialog dialog(parent, 504);
+        auto* ok = new BitmapButton(&dialog, IDOK, new Bitmap(ResourceName(static_cast<uint16_t>(511))));
+        auto* cancel =
+            new BitmapButton(&dialog, IDCANCEL, new Bitmap(ResourceName(static_cast<uint16_t>(512))));
+        dialog.show(SW_SHOWNORMAL);
+        host.feed(c.keys);
+        dialog.runModal();
+        EXPECT_EQ(dialog.commands, std::vector<WPARAM>{c.command});
+        EXPECT_EQ(ok->style & 0xFFFF, glyphLeft);
+        EXPECT_EQ(cancel->style & 0xFFFF, glyphLeft);
+    }
 }
 
 // The buttons' parent passes their help on to an MDI frame with the viewer's status bar.
