@@ -10,6 +10,7 @@
 #include "framework/visual/SolidPen.h"
 #include "framework/visual/StatusPane.h"
 #include "framework/visual/VisualGroup.h"
+#include "framework/visual/forwardToOwnerFrame.h"
 #include "platform/api/look.h"
 #include "platform/api/user.h"
 
@@ -163,15 +164,7 @@ int16_t StatusBar::onMenuSelect(const Event& event) {
 }
 
 LRESULT StatusBar::defaultProc(const Event* event) {
-    if (event && event->message == WM_COMMAND) {
-        Window* frame = ownerFrame();
-        if (frame && IsWindow(frame->handle))
-            return SendMessage(frame->handle, event->message, event->wParam, event->lParam);
-        return 0;
-    }
-    if (event && event->message == WM_MENUSELECT) {
-        Window* frame = ownerFrame();
-        return frame ? SendMessage(frame->handle, event->message, event->wParam, event->lParam) : 0;
-    }
+    LRESULT result;
+    if (forwardToOwnerFrame(ownerFrame(), event, result)) return result;
     return VisualHost::defaultProc(event);
 }

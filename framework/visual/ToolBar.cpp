@@ -7,6 +7,7 @@
 #include "framework/core/ObjectList.h"
 #include "framework/visual/BevelBox.h"
 #include "framework/visual/VisualGroup.h"
+#include "framework/visual/forwardToOwnerFrame.h"
 #include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "platform/api/user.h"
@@ -147,16 +148,8 @@ void ToolBar::enableButton(uint16_t commandId, int16_t flag) {
 }
 
 LRESULT ToolBar::defaultProc(const Event* event) {
-    if (event && event->message == WM_COMMAND) {
-        Window* frame = ownerFrame();
-        if (frame && IsWindow(frame->handle))
-            return SendMessage(frame->handle, event->message, event->wParam, event->lParam);
-        return 0;
-    }
-    if (event && event->message == WM_MENUSELECT) {
-        Window* frame = ownerFrame();
-        return frame ? SendMessage(frame->handle, event->message, event->wParam, event->lParam) : 0;
-    }
+    LRESULT result;
+    if (forwardToOwnerFrame(ownerFrame(), event, result)) return result;
     return VisualHost::defaultProc(event);
 }
 
