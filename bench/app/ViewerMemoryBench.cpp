@@ -1,0 +1,99 @@
+// The resident memory of the real viewer while it views a 1 GiB file: it loads the file, goes to the end,
+// pages up and down, and comes back to the start, driven by a script on the headless host. The figure is
+// the peak resident size of the run (the kernel's maximum RSS of the child) less that of the same program
+// with no file, against the target of the file's size plus 16 MiB. Prints lines for bench/run.sh:
+//     name ours reference
+// in MiB. Data goes to $TESSARAL_BENCH_DATA (a folder of its own when unset, removed at the end).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr uint64_t mib = uint64_t{1} << 20;
+constexpr uint64_t fileSize = uint64_t{1} << 30;
+constexpr double allowanceMiB = 16;
+
+void writeLines(const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    std::string line(79, '.');
+    line += '\n';
+    for (uint64_t written = 0, number = 1; written < fileSize; written += line.size(), ++number) {
+        std::string label = "line " + std::to_string(number) + " ";
+        line.replace(0, label.size(), label);
+        out.write(line.data(),
+                  static_cast<std::streamsize>(std::min<uint64_t>(line.size(), fileSize - written)));
+    }
+}
+
+// Runs the viewer on the script in dir with the files; the child's peak resident size in MiB, or -1 when
+// it did not end well.
+double peakResidentMiB(const std::string& dir, const std::string& script, const char* file) {
+    std::ofstream(dir + "/script.txt") << script;
+    pid_t child = fork();
+    if (child == 0) {
+        std::filesystem::current_path(dir);
+        setenv("TESSARAL_SYSDIR", dir.c_str(), 1);
+        if (!freopen("/dev/null", "w", stdout)) _exit(127);
+        execl(TESSARAL_PROGRAM, TESSARAL_PROGRAM, "--headless", "--script", "script.txt", file, nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024; // ru_maxrss is in KiB
+}
+
+std::string viewingScript() {
+    std::string script = "key Ctrl+End\n";
+    for (int i = 0; i < 20; ++i)
+        script += "key PageUp\n";
+    script += "key Ctrl+Home\n";
+    for (int i = 0; i < 20; ++i)
+        script += "key PageDown\n";
+    script += "key Down Down Down Right Right Ctrl+End Up\nmemory\n";
+    return script;
+}
+
+} // namespace
+
+int main() {
+    std::string dir;
+    bool ownDir = false;
+    if (const char* given = std::getenv("TESSARAL_BENCH_DATA")) {
+        dir = given;
+    } else {
+        char pattern[] = "/tmp/tessaral-bench-XXXXXX";
+        if (!mkdtemp(pattern)) return 1;
+        dir = pattern;
+        ownDir = true;
+    }
+    std::ofstream(dir + "/tessaral.ini") << "";
+    const std::string file = dir + "/one-GiB.txt";
+    writeLines(file);
+
+    double idle = peakResidentMiB(dir, "memory\n", nullptr);
+    double viewing = peakResidentMiB(dir, viewingScript(), file.c_str());
+    std::filesystem::remove(file);
+    if (ownDir) std::filesystem::remove_all(dir);
+    if (idle < 0 || viewing < 0) {
+        std::fprintf(stderr, "bench_viewer_memory: the viewer did not run to its end\n");
+        return 1;
+    }
+    const double fileMiB = static_cast<double>(fileSize / mib);
+    std::printf("# viewer memory: peak resident MiB, without a file %.1f, viewing 1 GiB %.1f\n", idle,
+                viewing);
+    std::printf("viewer_1GiB_resident_cost_MiB_vs_file_plus_16MiB %.1f %.1f\n", viewing - idle,
+                fileMiB + allowanceMiB);
+    std::printf("viewer_1GiB_resident_above_file_MiB_vs_16MiB %.1f %.1f\n", viewing - idle - fileMiB,
+                allowanceMiB);
+    return 0;
+}
