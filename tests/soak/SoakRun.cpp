@@ -23,6 +23,7 @@ namespace {
 // so windows that are open at the end and were not at the start are allowed for.
 constexpr long long memorySlack = 4ll << 20;
 constexpr long long bytesPerWindowPixel = 8;
+constexpr int screenWidth = 1024, screenHeight = 768;
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -55,7 +56,8 @@ std::vector<std::vector<std::string>> dumpsOf(const std::string& output) {
     return dumps;
 }
 
-// The pixels of the top-level windows a dump shows.
+// The pixels of the top-level windows a dump shows. A minimised window shows its icon but may keep the
+// pixels of its normal size, which the dump does not tell: it counts as large as the screen.
 long long windowPixels(const std::vector<std::string>& dump) {
     long long pixels = 0;
     for (const std::string& line : dump) {
@@ -66,7 +68,9 @@ long long windowPixels(const std::vector<std::string>& dump) {
         int left, top, right, bottom;
         if (close != std::string::npos &&
             std::sscanf(line.c_str() + close + 1, "%d %d %d %d", &left, &top, &right, &bottom) == 4)
-            pixels += static_cast<long long>(std::max(0, right - left)) * std::max(0, bottom - top);
+            pixels += line.find(" minimised", close) != std::string::npos
+                          ? static_cast<long long>(screenWidth) * screenHeight
+                          : static_cast<long long>(std::max(0, right - left)) * std::max(0, bottom - top);
     }
     return pixels;
 }
@@ -183,7 +187,8 @@ std::vector<std::string> judgeRun(const RunOutput& run, const GeneratedScript& s
     auto dumps = dumpsOf(run.output);
     if (static_cast<int>(dumps.size()) != script.dumps)
         faults.push_back("the program answered " + std::to_string(dumps.size()) + " of " +
-                         std::to_string(script.dumps) + " dumps");
+                         std::to_string(script.dumps) + " dumps" +
+                         (run.exitStatus == 0 ? ": it ended early, as if closed, between two of them" : ""));
     if (static_cast<int>(dumps.size()) > script.finalDump && script.finalDump > 0) {
         checkWindows(dumps[script.finalDump - 1], faults);
         const auto& closed = dumps[script.finalDump];
