@@ -42,8 +42,9 @@ bool ButtonCaption::place() {
 
 void ButtonCaption::draw(const RECT* update) {
     DisplayContext* dc = displayContext();
-    // The style without caption leaves the whole face to the glyph, also when the group paints.
-    if (!dc || !layout || (style & noCaption) || !place()) return;
+    // The style without caption leaves the whole face to the glyph, also when the group paints; an empty
+    // caption has no text to place a focus rectangle around, so nothing is drawn or erased either.
+    if (!dc || !layout || (style & noCaption) || !text.length() || !place()) return;
     dc->begin();
     SetBkColor(dc->hdc, GetSysColor(COLOR_BTNFACE));
     // The focus rectangle belongs to buttons whose style asks for it; the flag still follows the focus.

@@ -214,6 +214,7 @@ TEST_F(FrameworkBitmapButton, AGlyphWithoutCaptionIsCentred) {
         {0x9542, "", 26, 16, 1},
         {0x8542, "", 26, 16, 1},
     };
+    // An empty caption leaves the face alone, also with the focus: no rectangle is drawn or erased.
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.style << " \"" << c.caption << "\"");
         BitmapButton* button = makeButton(1, c.style, 507, c.caption);
@@ -223,7 +224,22 @@ TEST_F(FrameworkBitmapButton, AGlyphWithoutCaptionIsCentred) {
         SendMessage(button->handle, BM_SETSTATE, 1, 0);
         settle();
         EXPECT_TRUE(showsImage(button, 0, c.pressedShift));
-        EXPECT_EQ(captionPixels(button, black), 0);
+        SetFocus(button->handle);
+        settle();
+        EXPECT_TRUE(showsImage(button, 0, c.pressedShift));
+        int inside = (c.style & 0x1000) ? 2 : 1;
+        EXPECT_EQ(at(button, inside, inside), (c.style & 0x4000) ? GetSysColor(COLOR_BTNFACE) : grey)
+            << "the pressed bevel";
+        if (c.style & 0x4000) {
+            POINT glyph = button->buttonFace()->glyphAt;
+            int inked = 0;
+            // Inside the default ring's pixels, which the margin 0x1000 keeps.
+            for (int y = 1; y < 59; ++y)
+                for (int x = 1; x < 79; ++x)
+                    inked += (x < glyph.x || x >= glyph.x + 28 || y < glyph.y || y >= glyph.y + 28) &&
+                             at(button, x, y) != GetSysColor(COLOR_BTNFACE);
+            EXPECT_EQ(inked, 0) << "neither frame nor caption";
+        }
         delete button;
     }
 }
@@ -237,6 +253,19 @@ TEST_F(FrameworkBitmapButton, FaceAndCaptionFollowTheButtonsSize) {
     EXPECT_EQ(at(button, 118, 68), black) << "the frame at the new edge";
     EXPECT_EQ(button->buttonFace()->glyphAt.x, 59 - 14);
     EXPECT_TRUE(showsImage(button, 0));
+}
+
+// An empty caption has nothing to frame: with the glyph right of it, its focus rectangle would fall on the
+// light left edge of the bevel.
+TEST_F(FrameworkBitmapButton, AnEmptyCaptionLeavesTheBevelAlone) {
+    new BitmapButton(parent, new LayoutBox(20, 20, 34, 30), buttonWindow | 0x8042, "", 1);
+    auto* button = new BitmapButton(parent, 1, new Bitmap(ResourceName(static_cast<uint16_t>(507))));
+    SetFocus(button->handle);
+    settle();
+    int light = 0;
+    for (int y = 1; y < 29; ++y)
+        light += at(button, 1, y) == RGB(255, 255, 255);
+    EXPECT_EQ(light, 28);
 }
 
 TEST_F(FrameworkBitmapButton, ACaptionThatDoesNotFitIsNotDrawn) {
