@@ -74,21 +74,21 @@ void setTags(uint16_t* block, uint16_t words, uint16_t mark) {
     block[words - 1] = static_cast<uint16_t>(words | mark);
 }
 
-// Zeroes the first bytes of a payload, which always has room for 8, and gives the payload back. Requests of
-// up to 64 bytes, the common case, take a few overlapping stores with hardly a branch on the size, since
-// sizes arrive in random order; larger ones end in memset, as a tail call, so that the common path needs
-// no stack frame.
-void* zeroed(uint16_t* payload, size_t bytes) {
+// Zeroes the first bytes of a payload and gives the payload back. The payload has room for at least 8 bytes,
+// or 16 when roomFor16 says so. Requests of up to 64 bytes, the common case, take a few overlapping stores
+// with hardly a branch on the size, since sizes arrive in random order; larger ones end in memset, as a tail
+// call, so that the common path needs no stack frame.
+[[gnu::always_inline]] inline void* zeroed(uint16_t* payload, size_t bytes, bool roomFor16) {
     auto* p = reinterpret_cast<unsigned char*>(payload);
     if (bytes > 64) return std::memset(p, 0, bytes);
     const uint64_t zero[2] = {};
-    if (bytes <= 16) {
+    if (bytes <= 16 && !roomFor16) {
         size_t last = std::max<size_t>(bytes, 8) - 8;
         std::memcpy(p, zero, 8);
         std::memcpy(p + last, zero, 8);
         return p;
     }
-    size_t last = bytes - 16;
+    size_t last = std::max<size_t>(bytes, 16) - 16;
 #pragma GCC unroll 4
     for (size_t offset = 0; offset < 64; offset += 16)
         std::memcpy(p + std::min(offset, last), zero, 16);
@@ -141,12 +141,16 @@ const uint16_t* Heap::linkTarget(int heapClass, const uint16_t* block, bool forw
 
 // unlink and insert sit on the hot paths of allocate and free, where a call costs as much as their work.
 [[gnu::always_inline]] inline void Heap::unlink(uint16_t* block, int heapClass, bool atEnd) {
+    unlinkFrom(block, heapClass, atEnd, heapClass >= firstWideClass);
+}
+
+[[gnu::always_inline]] inline void Heap::unlinkFrom(uint16_t* block, int heapClass, bool atEnd, bool wide) {
     // With its head always in the circle, a list becomes empty exactly when both links of the block lead to
     // the head. For a block at either end of its list the head record's own links tell the same without
     // waiting for the block's: every allocation changes the class mask, and the next one waits for it.
     const uint16_t* head = book_ + headOffset(heapClass);
     bool nowEmpty;
-    if (heapClass >= firstWideClass) [[likely]] {
+    if (wide) [[likely]] {
         uint16_t* next = wideNext(block);
         uint16_t* previous = widePrevious(block);
         nowEmpty = atEnd ? wideNext(head) == widePrevious(head) : next == previous;
@@ -192,12 +196,14 @@ const uint16_t* Heap::linkTarget(int heapClass, const uint16_t* block, bool forw
 
 // ---- Allocation ----
 
-[[gnu::always_inline]] inline void* Heap::take(uint16_t* block, int heapClass, uint16_t words, size_t bytes) {
+[[gnu::always_inline]] inline void* Heap::take(uint16_t* block, int heapClass, uint16_t words, size_t bytes,
+                                               bool wide) {
     uint16_t size = block[0];
     if (size - words >= 8) return split(block, heapClass, words, bytes);
-    unlink(block, heapClass, true);
+    unlinkFrom(block, heapClass, true, wide);
     setTags(block, size, inUse);
-    return zeroed(block + 1, bytes);
+    // A whole block of a wide class has at least 10 words.
+    return zeroed(block + 1, bytes, wide);
 }
 
 void* Heap::split(uint16_t* block, int heapClass, uint16_t words, size_t bytes) {
@@ -211,7 +217,7 @@ void* Heap::split(uint16_t* block, int heapClass, uint16_t words, size_t bytes) 
     }
     block += remainder;
     setTags(block, words, inUse);
-    return zeroed(block + 1, bytes);
+    return zeroed(block + 1, bytes, false);
 }
 
 void* Heap::allocate(size_t bytes) {
@@ -226,18 +232,27 @@ void* Heap::allocate(size_t bytes) {
     int heapClass = firstClass(classMask_ & (~uint64_t{0} << from));
     if (heapClass >= largeClass) return allocateFromLargeClass(bytes);
     // Every block of the class fits an even request, and of a class above it any request, so the front block
-    // is the first fit; an odd request can only fit the last block, where odd sizes stand.
-    const uint16_t* head = book_ + headOffset(heapClass);
-    // The size alone tells most requests that their class is a wide one, before the mask is read.
-    uint16_t* block = from >= firstWideClass || heapClass >= firstWideClass
-                          ? load<uint16_t*>(head + 1 + 4 * (words & 1))
-                          : at(load<Ref>(head + 1 + 2 * (words & 1)));
-    if (block[0] < words) {
-        heapClass = firstClass(classMask_ & (~uint64_t{1} << heapClass));
-        if (heapClass >= largeClass) return allocateFromLargeClass(bytes);
-        block = listNext(heapClass, book_ + headOffset(heapClass));
+    // is the first fit; an odd request can only fit the last block, where odd sizes stand. The size alone
+    // tells most requests that their class is a wide one, before the mask is read; the rest is served out of
+    // line, so that this path needs no stack frame.
+    if (from >= firstWideClass || heapClass >= firstWideClass) [[likely]] {
+        uint16_t* block = load<uint16_t*>(book_ + headOffset(heapClass) + 1 + 4 * (words & 1));
+        if (block[0] >= words) [[likely]]
+            return take(block, heapClass, words, bytes, true);
     }
-    return take(block, heapClass, words, bytes);
+    return allocateElsewhere(heapClass, words, bytes);
+}
+
+void* Heap::allocateElsewhere(int heapClass, uint16_t words, size_t bytes) {
+    if (heapClass < firstWideClass) {
+        uint16_t* block = at(load<Ref>(book_ + headOffset(heapClass) + 1 + 2 * (words & 1)));
+        if (block[0] >= words) return take(block, heapClass, words, bytes, false);
+    }
+    // The search passes on to the next class above, where every block fits.
+    heapClass = firstClass(classMask_ & (~uint64_t{1} << heapClass));
+    if (heapClass >= largeClass) return allocateFromLargeClass(bytes);
+    return take(listNext(heapClass, book_ + headOffset(heapClass)), heapClass, words, bytes,
+                heapClass >= firstWideClass);
 }
 
 void* Heap::allocateFromLargeClass(size_t bytes) {
@@ -251,7 +266,7 @@ void* Heap::allocateFromLargeClass(size_t bytes) {
         if (!chunk) return nullptr;
         block = chunkBase_[chunk] + headerWords;
     }
-    return take(block, largeClass, words, bytes);
+    return take(block, largeClass, words, bytes, true);
 }
 
 uint16_t* Heap::firstFitLarge(uint16_t words) const {

@@ -70,12 +70,16 @@ private:
     // Serves a request from class 32 or a new chunk, or a request above 32760 words from a global block of
     // its own; also sets the heap up on its first call.
     [[gnu::noinline]] void* allocateFromLargeClass(size_t bytes);
+    // The rest of the search of allocate after the first class found (heapClass < 32): its narrow lists, or
+    // the next class above when the candidate does not fit.
+    [[gnu::noinline]] void* allocateElsewhere(int heapClass, uint16_t words, size_t bytes);
     void* allocateLarge(size_t bytes);
     // Frees a block that merges with a neighbour, fills its chunk or stands alone in global memory.
     [[gnu::noinline]] void freeMerging(uint16_t* head, uint16_t size);
     void freeLarge(uint16_t* head);
     uint16_t* firstFitLarge(uint16_t words) const;
-    void* take(uint16_t* block, int heapClass, uint16_t words, size_t bytes);
+    // wide: the class keeps plain addresses as links (heapClass >= firstWideClass), when the caller knows.
+    void* take(uint16_t* block, int heapClass, uint16_t words, size_t bytes, bool wide);
     [[gnu::noinline]] void* split(uint16_t* block, int heapClass, uint16_t words, size_t bytes);
 
     uint16_t* listNext(int heapClass, const uint16_t* block) const;
@@ -83,6 +87,7 @@ private:
     const uint16_t* linkTarget(int heapClass, const uint16_t* block, bool forward) const;
     // atEnd: the block is the first or the last of its list.
     void unlink(uint16_t* block, int heapClass, bool atEnd = false);
+    void unlinkFrom(uint16_t* block, int heapClass, bool atEnd, bool wide);
     void insert(uint16_t* block, uint16_t words);
 
     uint16_t newChunk();
