@@ -1,5 +1,6 @@
 // The 3D group box of the dialogs: an etched frame with its caption over a gap in the top edge. Made by the
-// "zGroupBox3dClass" factory; it passes the focus on to the next control.
+// "zGroupBox3dClass" factory; it passes the focus on to the next control. The controls it frames come after
+// it in the template and so lie below it: it lets the mouse through to them and never paints over them.
 #pragma once
 
 #include <cstdint>
@@ -13,5 +14,15 @@ public:
     // A new window made at once, for a template item.
     GroupBox3D(Window* parent, LayoutBox* layout, DWORD style, const char* caption, uint16_t controlId);
 
+    // Erases its client area except where the controls below it lie.
+    int16_t onEraseBackground(const Event* event) override;
+    // Mouse messages go on to the control below the point.
+    int16_t onMouseMove(const Event& event) override;
+    int16_t onButtonUp(const Event& event) override;
+    int16_t onButtonDown(const Event& event) override;
+
     GroupFrame* frame() const;
+
+private:
+    int16_t passToControlBelow(const Event& event) const;
 };

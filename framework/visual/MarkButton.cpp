@@ -3,9 +3,12 @@
 #include "framework/visual/ControlCaption.h"
 #include "framework/visual/MarkFace.h"
 
+// A control of a dialog may lie below a group box, over which it draws as the dialog's other controls do.
 MarkButton::MarkButton(Window* parent, LayoutBox* layout, DWORD style, const char* caption,
                        uint16_t controlId)
-    : VisualButton(parent, layout, style, caption, controlId) {}
+    : VisualButton(parent, layout, style, caption, controlId) {
+    this->style &= ~WS_CLIPSIBLINGS;
+}
 
 MarkButton::MarkButton(Window* dialog, uint16_t controlId) : VisualButton(dialog, controlId) {}
 
@@ -16,6 +19,7 @@ void MarkButton::holdMark(MarkFace* mark) {
 }
 
 LRESULT MarkButton::defaultProc(const Event* event) {
+    if (event && event->message == WM_GETDLGCODE) return dialogCode;
     if (event && event->message == BM_SETCHECK)
         if (PushFace* mark = face()) mark->state = event->wParam ? PushFace::latched : PushFace::normal;
     return VisualButton::defaultProc(event);

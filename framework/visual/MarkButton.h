@@ -14,7 +14,8 @@ public:
     // Takes the place of the dialog's item with the id, as a VisualButton does.
     MarkButton(Window* dialog, uint16_t controlId);
 
-    // BM_SETCHECK sets the check state directly, also while the mark is pressed.
+    // BM_SETCHECK sets the check state directly, also while the mark is pressed. WM_GETDLGCODE tells the
+    // dialog keyboard that this is a button, so that its mnemonic presses it.
     LRESULT defaultProc(const Event* event) override;
     // The mark decides again whether clicks latch it.
     void setButtonStyle(DWORD newStyle) override;
@@ -29,6 +30,9 @@ public:
     void setChecked(bool checked) { SendMessage(handle, BM_SETCHECK, checked ? 1 : 0, 0); }
 
 protected:
+    // What WM_GETDLGCODE answers.
+    LRESULT dialogCode = DLGC_BUTTON;
+
     // Puts the mark (made with root as owner over fillingItem) and a caption beside it into the group.
     void holdMark(MarkFace* mark);
 };

@@ -5,6 +5,7 @@
 RadioButton3D::RadioButton3D(Window* parent, LayoutBox* layout, DWORD style, const char* caption,
                              uint16_t controlId)
     : MarkButton(parent, layout, style, caption, controlId) {
+    dialogCode = DLGC_BUTTON | DLGC_RADIOBUTTON;
     if (root) holdMark(new RadioMark(root, fillingItem(), id, style));
     create();
 }

@@ -5,7 +5,10 @@
 
 StaticControl3D::StaticControl3D(Window* parent, LayoutBox* layout, DWORD style, const char* caption,
                                  uint16_t controlId)
-    : VisualCtrl(parent, layout, style, caption, controlId) {}
+    : VisualCtrl(parent, layout, style, caption, controlId) {
+    // As the dialog's other controls, it may draw over a group box above it.
+    this->style &= ~WS_CLIPSIBLINGS;
+}
 
 LayoutItem* StaticControl3D::wholeControl() const {
     return new LayoutItem(POINT{0, 0}, layout ? layout->size : SIZE{0, 0});
