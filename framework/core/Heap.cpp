@@ -168,29 +168,33 @@ const uint16_t* Heap::linkTarget(int heapClass, const uint16_t* block, bool forw
 
 [[gnu::always_inline]] inline void Heap::insert(uint16_t* block, uint16_t words) {
     int heapClass = classOf(words);
-    // Between the head and its first block, or, for an odd size of a small class, between the last block
-    // and the head.
-    bool atBack = heapClass != largeClass && (words & 1);
-    uint16_t* head = book_ + headOffset(heapClass);
-    if (heapClass >= firstWideClass) [[likely]] {
-        uint16_t* last = widePrevious(head); // read either way, so that the choice below needs no branch
-        uint16_t* before = atBack ? last : head;
-        uint16_t* after = wideNext(before);
-        setWideNext(block, after);
-        setWidePrevious(block, before);
-        setWideNext(before, block);
-        setWidePrevious(after, block);
-    } else {
-        Ref ref = refOf(block);
-        Ref last = narrowPrevious(head);
-        Ref before = atBack ? last : makeRef(0, headOffset(heapClass));
-        uint16_t* beforeBlock = at(before);
-        Ref after = narrowNext(beforeBlock);
-        setNarrowNext(block, after);
-        setNarrowPrevious(block, before);
-        setNarrowNext(beforeBlock, ref);
-        setNarrowPrevious(at(after), ref);
+    if (heapClass < firstWideClass) {
+        insertNarrow(block, words, heapClass);
+        return;
     }
+    // Between the head and its first block, or, for an odd size of a small class, between the last block
+    // and the head. The two places mirror each other, so the side picks which link words are written rather
+    // than taking a branch on a size that arrives at random.
+    int side = heapClass != largeClass && (words & 1);
+    uint16_t* head = book_ + headOffset(heapClass);
+    uint16_t* neighbour = load<uint16_t*>(head + 1 + 4 * side);
+    store(block + 1 + 4 * side, neighbour);
+    store(block + 5 - 4 * side, head);
+    store(head + 1 + 4 * side, block);
+    store(neighbour + 5 - 4 * side, block);
+    classMask_ |= uint64_t{1} << heapClass;
+}
+
+// Out of line, so that the paths through insert need no stack frame for the search of the block's chunk.
+void Heap::insertNarrow(uint16_t* block, uint16_t words, int heapClass) {
+    int side = words & 1; // as in insert
+    uint16_t* head = book_ + headOffset(heapClass);
+    Ref ref = refOf(block);
+    Ref neighbour = load<Ref>(head + 1 + 2 * side);
+    store(block + 1 + 2 * side, neighbour);
+    store(block + 3 - 2 * side, makeRef(0, headOffset(heapClass)));
+    store(head + 1 + 2 * side, ref);
+    store(at(neighbour) + 3 - 2 * side, ref);
     classMask_ |= uint64_t{1} << heapClass;
 }
 
@@ -385,15 +389,23 @@ void Heap::releaseChunk(uint16_t chunk) {
                  (chunkCount_ - index) * sizeof sortedChunk_[0]);
 
     chunkBase_[chunk] = nullptr;
+    if (recentChunk_ == chunk) recentChunk_ = 0;
     GlobalUnlock(chunk);
     GlobalFree(chunk);
 }
 
-Heap::Ref Heap::refOf(const uint16_t* block) const {
-    const uint16_t* const* place = std::upper_bound(sortedBase_, sortedBase_ + chunkCount_, block);
-    assert(place != sortedBase_ && "a block below every chunk of this heap");
-    uint16_t chunk = sortedChunk_[place - sortedBase_ - 1];
-    return makeRef(chunk, static_cast<uint16_t>(block - chunkBase_[chunk]));
+Heap::Ref Heap::refOf(const uint16_t* block) {
+    // Blocks freed one after another mostly share a chunk, so the chunk found last is tried first.
+    uint16_t chunk = recentChunk_;
+    uintptr_t offset = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(chunkBase_[chunk]);
+    if (chunk == 0 || offset >= chunkBytes) {
+        const uint16_t* const* place = std::upper_bound(sortedBase_, sortedBase_ + chunkCount_, block);
+        assert(place != sortedBase_ && "a block below every chunk of this heap");
+        chunk = sortedChunk_[place - sortedBase_ - 1];
+        recentChunk_ = chunk;
+        offset = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(chunkBase_[chunk]);
+    }
+    return makeRef(chunk, static_cast<uint16_t>(offset / 2));
 }
 
 void Heap::compact() {

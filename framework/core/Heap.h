@@ -89,10 +89,11 @@ private:
     void unlink(uint16_t* block, int heapClass, bool atEnd = false);
     void unlinkFrom(uint16_t* block, int heapClass, bool atEnd, bool wide);
     void insert(uint16_t* block, uint16_t words);
+    [[gnu::noinline]] void insertNarrow(uint16_t* block, uint16_t words, int heapClass);
 
     uint16_t newChunk();
     void releaseChunk(uint16_t chunk);
-    Ref refOf(const uint16_t* block) const;
+    Ref refOf(const uint16_t* block);
 
     void checkChunk(uint16_t chunk, Report& report, std::vector<const uint16_t*>& freeBlocks) const;
     void checkLists(Report& report, std::vector<const uint16_t*>& freeBlocks) const;
@@ -106,6 +107,7 @@ private:
     uint32_t chunkCount_ = 0;
     const uint16_t* sortedBase_[maxChunks] = {};
     uint16_t sortedChunk_[maxChunks] = {};
+    uint16_t recentChunk_ = 0; // the chunk that refOf found last, or 0
 };
 
 // The process-wide heap.
