@@ -12,8 +12,8 @@ public:
     enum Placement : uint16_t { besideMark, staticText, groupBox };
     static constexpr uint32_t captionLeft = 0x0020;
     static constexpr uint32_t staticAlignment = 0x0003;
+    // 0 no caption, 0x0800 left, 0x1000 centred, 0x1800 right.
     static constexpr uint32_t groupPlacement = 0x1800;
-    static constexpr uint32_t groupLeft = 0x0800;
     static constexpr uint32_t groupCentred = 0x1000;
     static constexpr uint32_t groupRight = 0x1800;
 

@@ -157,6 +157,23 @@ TEST_F(FrameworkControls3D, RadioButtonShowsTheCircleAndTheDotInEachLook) {
     expectPixels(radio, {{6, 8, grey}, {6, 5, grey}, {1, 8, black}}, "pressed while unchecked");
 }
 
+TEST_F(FrameworkControls3D, FlatStylesDrawADiamondAndAPlainBoxInsideTheMarkBox) {
+    auto* radio = new RadioButton3D(frame, new LayoutBox(10, 40, 60, controlHeight),
+                                    childStyle | 0x0149 | 0x0200, "&Up", 109);
+    CheckBox3D* box = checkBox(0x0143 | 0x0200);
+    // The diamond's corners touch the middles of the box's sides; its upper edges are dark, its lower light.
+    std::vector<Expected> diamond{{6, 2, grey},   {6, 3, black},  {0, 8, grey},     {1, 8, black},
+                                  {6, 14, white}, {6, 13, grey},  {12, 8, white},   {11, 8, grey},
+                                  {6, 8, white},  {0, 2, face()}, {12, 14, face()}, {2, 4, face()}};
+    expectPixels(radio, diamond, "normal");
+    showLook(radio, 1, 0);
+    expectPixels(radio, {{6, 8, black}, {6, 10, black}, {8, 8, black}, {6, 11, white}, {7, 10, white}},
+                 "checked");
+    expectPixels(box, {{0, 2, black}, {12, 14, black}, {1, 3, white}, {6, 8, white}}, "flat box");
+    showLook(box, 1, 0);
+    expectPixels(box, {{6, 8, black}, {3, 5, black}}, "flat box checked");
+}
+
 TEST_F(FrameworkControls3D, ClickingTheCaptionTogglesAnAutomaticCheckBox) {
     CheckBox3D* box = checkBox(WS_TABSTOP | 0x0143);
     POINT onCaption{80, 8};
