@@ -117,6 +117,12 @@ protected:
         return image ? *image : Image{};
     }
 
+    // What the program wrote within a short while, for the message of a failure.
+    static std::string written(Process& program) {
+        program.waitFor([](const std::string&) { return false; }, std::chrono::milliseconds(200));
+        return transcript(program);
+    }
+
     static std::string transcript(const Process& probe) {
         std::string text;
         for (const std::string& line : probe.transcript())
@@ -325,7 +331,7 @@ TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
     std::ofstream(folder / "tessaral.ini") << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
     auto env = environment();
     env["TESSARAL_SYSDIR"] = folder.string();
-    Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string(), (folder / "long.txt").string()}, env);
+    Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string(), (folder / "long.txt").string()}, env, true);
     ASSERT_TRUE(viewer.started());
 
     std::optional<std::string> found;
@@ -333,7 +339,7 @@ TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
         found = desktop::runForOutput({"xdotool", "search", "--name", "^Orvane Rova Varuer$"}, environment());
         if (!found) usleep(100 * 1000);
     }
-    ASSERT_TRUE(found) << "the viewer's window did not appear";
+    ASSERT_TRUE(found) << "the viewer's window did not appear\n" << written(viewer);
     const std::string window = found->substr(0, found->find('\n'));
     EXPECT_EQ(desktop::runForOutput({"xdotool", "getwindowname", window}, environment()),
               std::string("Orvane Rova Varuer\n"));
@@ -372,7 +378,8 @@ TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
     EXPECT_TRUE(changed) << "Ctrl+End changed nothing on the screen";
 
     xdotool({"key", "alt+F4"});
-    EXPECT_EQ(viewer.wait(), 0);
+    std::optional<int> status = viewer.wait();
+    EXPECT_EQ(status, 0) << written(viewer);
     std::ifstream settings(folder / "tessaral.ini");
     std::string text((std::istreambuf_iterator<char>(settings)), {});
     EXPECT_NE(text.find("[Editor]\nName=Notepad\n"), std::string::npos) << text;
