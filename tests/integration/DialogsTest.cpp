@@ -183,7 +183,7 @@ TEST_F(ViewerDialogs, OffsetFieldTakesZeroToNinetyNine) {
 // of a new run is Down, that of a later Find the one used last.
 TEST_F(ViewerDialogs, FindOpensWithTheLastSearch) {
     RunResult first =
-        run("key Ctrl+F\ntype mark\nclick \"Find\" 107\nkey Tab Tab Left\nclick \"Find\" 1\nkey Enter\n"
+        run("key Ctrl+F\ntype mark\nclick \"Find\" 107\nclick \"Find\" 109\nclick \"Find\" 1\nkey Enter\n"
             "key Ctrl+F\ndump\nkey Escape\n",
             {"long.txt"});
     ASSERT_EQ(first.exitCode, 0) << first.errors;
