@@ -1,6 +1,7 @@
 #include "app/AboutDialog.h"
 
 #include "app/PicturePane.h"
+#include "framework/core/Binding.h"
 #include "framework/core/Bitmap.h"
 #include "framework/core/LayoutBox.h"
 #include "framework/core/ResourceName.h"
@@ -18,6 +19,8 @@ AboutDialog::AboutDialog(Window* frame, const ResourceName& name) : StandardDial
     setBackground(ColourRecord{192, 192, 192, 0});
     new PicturePane(this, ResourceName(pictureResource), new LayoutBox(85, 38, 210, 210, layout));
     new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
+    // The box has no Cancel button; Escape closes it all the same, as it closes every other box.
+    addCommandBinding(new CommandBinding(IDCANCEL, IDCANCEL, Handler(this, &StandardDialog::onCancel)));
     layout->arrange(nullptr);
     show(SW_SHOWNORMAL);
 }

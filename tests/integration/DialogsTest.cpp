@@ -231,12 +231,13 @@ TEST_F(ViewerDialogs, GoToLineMovesAndClamps) {
 }
 
 // The About box shows its picture in a pane of 210 by 210 pixels, its caption centred over it, and closes
-// with OK.
+// with OK and with Escape.
 TEST_F(ViewerDialogs, AboutShowsItsPictureAndCentredCaption) {
-    RunResult result = run("menu Help > About\ndump\nclick \"About Orvane Rova Varuer\" 1\ndump\n");
+    RunResult result = run("menu Help > About\ndump\nclick \"About Orvane Rova Varuer\" 1\ndump\n"
+                           "menu Help > About\nkey Escape\ndump\n");
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     std::vector<std::string> dumps = result.dumps();
-    ASSERT_EQ(dumps.size(), 2u);
+    ASSERT_EQ(dumps.size(), 3u);
     const std::string& about = dumps[0];
     ASSERT_TRUE(contains(about, "window \"About Orvane Rova Varuer\"")) << about;
     std::vector<std::string> panes = linesStartingWith(about, "  child PaneWindowCL ");
@@ -253,6 +254,7 @@ TEST_F(ViewerDialogs, AboutShowsItsPictureAndCentredCaption) {
     ASSERT_LT(text.left, text.right) << about;
     EXPECT_LE(std::abs((text.left + text.right) - (control.left + control.right)), 2) << about;
     EXPECT_FALSE(contains(dumps[1], "window \"About")) << dumps[1];
+    EXPECT_FALSE(contains(dumps[2], "window \"About")) << dumps[2];
 }
 
 } // namespace
