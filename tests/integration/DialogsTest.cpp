@@ -205,29 +205,33 @@ TEST_F(ViewerDialogs, FindOpensWithTheLastSearch) {
 }
 
 // Go To Line moves the page to the line; a number beyond the last line, also one that 16 bits cannot hold,
-// goes to the last line, and 0 to the first.
+// goes to the last line, and 0 to the first. The field takes six digits at most.
 TEST_F(ViewerDialogs, GoToLineMovesAndClamps) {
     struct Case {
-        const char* number;
-        const char* shown;
+        const char* typed;
+        const char* field;
+        const char* page;
     };
-    const Case cases[] = {{"15", "Line 15/30 Col 1"},
-                          {"31", "Line 30/30 Col 1"},
-                          {"40000", "Line 30/30 Col 1"},
-                          {"999999", "Line 30/30 Col 1"},
-                          {"0", "Line 1/30 Col 1"}};
+    const Case cases[] = {{"15", "15", "Line 15/30 Col 1"},
+                          {"31", "31", "Line 30/30 Col 1"},
+                          {"40000", "40000", "Line 30/30 Col 1"},
+                          {"1234567", "123456", "Line 30/30 Col 1"},
+                          {"0", "0", "Line 1/30 Col 1"}};
     std::string script;
     for (const Case& c : cases)
         script +=
-            std::string("menu Edit > Goto Line\ntype ") + c.number + "\ndump\nclick \"Go To Line\" 1\ndump\n";
+            std::string("menu Edit > Goto Line\ntype ") + c.typed + "\ndump\nclick \"Go To Line\" 1\ndump\n";
+    script += "menu Edit > Goto Line\ntype 20\nclick \"Go To Line\" 2\ndump\n";
     RunResult result = run(script, {"long.txt"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     std::vector<std::string> dumps = result.dumps();
-    ASSERT_EQ(dumps.size(), 2 * std::size(cases));
+    ASSERT_EQ(dumps.size(), 2 * std::size(cases) + 1);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(controlText(dumps[2 * i], 112), cases[i].number) << dumps[2 * i];
-        EXPECT_EQ(linePane(dumps[2 * i + 1]), cases[i].shown) << cases[i].number;
+        EXPECT_EQ(controlText(dumps[2 * i], 112), cases[i].field) << dumps[2 * i];
+        EXPECT_EQ(linePane(dumps[2 * i + 1]), cases[i].page) << cases[i].typed;
     }
+    // Cancel leaves the page where the last Go To Line put it.
+    EXPECT_EQ(linePane(dumps.back()), "Line 1/30 Col 1");
 }
 
 // The About box shows its picture in a pane of 210 by 210 pixels, its caption centred over it, and closes
