@@ -18,14 +18,16 @@ constexpr int largeClass = 32;
 constexpr uint16_t largeClassWords = 64;
 constexpr uint64_t largeClassBit = uint64_t{1} << largeClass;
 constexpr uint64_t smallClassBits = largeClassBit - 1;
-// Always set in the class mask, above every class: a scan that finds no class stops there, and before set-up
-// it is the only bit, so that allocate sends the first request to the set-up.
-constexpr uint64_t noClassBit = uint64_t{1} << 40;
 constexpr uint16_t largeBlockMark = 0xFFFF;
 
 // The first class in a part of the class mask, which always holds noClassBit and so is never zero.
 int firstClass(uint64_t mask) {
     return __builtin_ctzll(mask);
+}
+
+// The block size for a request: the payload rounded up to whole words, at least 4, and the two tags.
+size_t wordsFor(size_t bytes) {
+    return bytes <= 8 ? 6 : (bytes + 5) / 2;
 }
 
 int classOf(uint16_t words) {
@@ -211,6 +213,7 @@ void Heap::insertNarrow(uint16_t* block, uint16_t words, int heapClass) {
 }
 
 void* Heap::split(uint16_t* block, int heapClass, uint16_t words, size_t bytes) {
+    // The request takes the end of the block, so the free remainder keeps its place and often its list.
     auto remainder = static_cast<uint16_t>(block[0] - words);
     if (classOf(remainder) != heapClass) {
         unlink(block, heapClass, true);
@@ -225,7 +228,7 @@ void* Heap::split(uint16_t* block, int heapClass, uint16_t words, size_t bytes) 
 }
 
 void* Heap::allocate(size_t bytes) {
-    size_t needed = bytes <= 8 ? 6 : (bytes + 5) / 2;
+    size_t needed = wordsFor(bytes);
     if (needed >= largeClassWords) [[unlikely]]
         return allocateFromLargeClass(bytes);
     auto words = static_cast<uint16_t>(needed);
@@ -261,7 +264,7 @@ void* Heap::allocateElsewhere(int heapClass, uint16_t words, size_t bytes) {
 
 void* Heap::allocateFromLargeClass(size_t bytes) {
     if (!ready_) setUp();
-    size_t needed = bytes <= 8 ? 6 : (bytes + 5) / 2;
+    size_t needed = wordsFor(bytes);
     if (needed > largestBlockWords) return allocateLarge(bytes);
     auto words = static_cast<uint16_t>(needed);
     uint16_t* block = firstFitLarge(words);

@@ -65,6 +65,9 @@ private:
         return static_cast<uint16_t>(6 + headWords * heapClass);
     }
     static constexpr int maxChunks = 65535;
+    // Always set in the class mask, above every class: a scan that finds no class stops there, and before
+    // set-up it is the only bit, so that allocate sends the first request to the set-up.
+    static constexpr uint64_t noClassBit = uint64_t{1} << 40;
 
     void setUp();
     // Serves a request from class 32 or a new chunk, or a request above 32760 words from a global block of
@@ -99,8 +102,9 @@ private:
     void checkLists(Report& report, std::vector<const uint16_t*>& freeBlocks) const;
 
     bool ready_ = false;
-    // Bit k: the list of class k is not empty. Bit 32 is always set, and so is bit 40, where every scan ends.
-    uint64_t classMask_ = uint64_t{1} << 40;
+    // Bit k: the list of class k is not empty. Bit 32 is always set once the heap is set up, and noClassBit
+    // always.
+    uint64_t classMask_ = noClassBit;
     uint16_t book_[bookWords] = {};
     uint16_t* chunkBase_[maxChunks + 1] = {};
     // The chunks' bases in address order, to find the chunk of a small block being freed.
