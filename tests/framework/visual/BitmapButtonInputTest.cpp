@@ -58,6 +58,25 @@ TEST_F(FrameworkBitmapButton, PressAndReleaseSendsOneCommandToTheParent) {
     EXPECT_TRUE(showsImage(button, 0));
 }
 
+// A toggle button latches at one click and unlatches at the next, each click a command; with the image bits
+// 0x0020 it shows image 2 while pressed and image 4 while latched.
+TEST_F(FrameworkBitmapButton, ClicksLatchAndUnlatchAToggleButton) {
+    BitmapButton* button = makeButton(3, glyphAbove | PushFace::toggleStyle | 0x0020, 507);
+    std::string centre = screenAt(button, 40, 30);
+    host.play("press " + centre + "\n");
+    settle();
+    EXPECT_TRUE(showsImage(button, 2, 1));
+    host.play("release " + centre + "\n");
+    settle();
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 1);
+    EXPECT_TRUE(showsImage(button, 4));
+    host.play("click " + centre + "\n");
+    settle();
+    EXPECT_EQ(SendMessage(button->handle, BM_GETCHECK, 0, 0), 0);
+    EXPECT_TRUE(showsImage(button, 0));
+    EXPECT_EQ(parent->commands, (std::vector<WPARAM>{3, 3}));
+}
+
 TEST_F(FrameworkBitmapButton, OnlyTheLeftButtonPresses) {
     BitmapButton* button = makeButton(1, glyphAbove, 507);
     host.play("rpress " + screenAt(button, 40, 30) + "\nrrelease " + screenAt(button, 40, 30) + "\n");
