@@ -187,6 +187,36 @@ TEST_F(FrameworkControls3D, ClickingTheCaptionTogglesAnAutomaticCheckBox) {
     EXPECT_EQ(at(box, 6, 8), white);
 }
 
+TEST_F(FrameworkControls3D, AClickChangesOnlyAutomaticMarksAndNeverUnchecksARadioButton) {
+    struct Case {
+        bool radio;
+        WPARAM buttonStyle; // given by BM_SETSTYLE after construction
+        WPARAM checked;
+        LRESULT afterClick;
+    };
+    const Case cases[] = {
+        {false, 0x0143, 0, 1}, {false, 0x0143, 1, 0}, {false, 0x0142, 0, 0}, {false, 0x0142, 1, 1},
+        {true, 0x0149, 0, 1},  {true, 0x0149, 1, 1},  {true, 0x0148, 0, 0},  {true, 0x0148, 1, 1},
+    };
+    for (const Case& c : cases) {
+        VisualCtrl* control = nullptr;
+        auto* layout = new LayoutBox(10, 10, 120, controlHeight);
+        if (c.radio)
+            control = new RadioButton3D(frame, layout, childStyle | 0x0149, "&Up", 109);
+        else
+            control = new CheckBox3D(frame, layout, childStyle | 0x0143, "Match &Case", 107);
+        SendMessage(control->handle, BM_SETSTYLE, c.buttonStyle, 0);
+        SendMessage(control->handle, BM_SETCHECK, c.checked, 0);
+        settle();
+        POINT onCaption{60, 8};
+        ClientToScreen(control->handle, &onCaption);
+        host.play("click " + std::to_string(onCaption.x) + " " + std::to_string(onCaption.y));
+        EXPECT_EQ(SendMessage(control->handle, BM_GETCHECK, 0, 0), c.afterClick)
+            << (c.radio ? "radio " : "check box ") << std::hex << c.buttonStyle << " checked " << c.checked;
+        delete control;
+    }
+}
+
 TEST_F(FrameworkControls3D, ADisabledCheckBoxShowsItsCaptionGrey) {
     CheckBox3D* box = checkBox(WS_TABSTOP | 0x0143, "Match Case");
     RECT caption{19, 0, 120, controlHeight};
