@@ -173,7 +173,8 @@ LRESULT VisualCtrl::defaultProc(const Event* event) {
         if (!buffer || event->wParam == 0) return 0;
         std::strncpy(buffer, title.text(), event->wParam - 1);
         buffer[event->wParam - 1] = '\0';
-        return 0;
+        // As for every window, the count copied, which GetWindowText reports.
+        return static_cast<LRESULT>(std::strlen(buffer));
     }
     case WM_GETTEXTLENGTH:
         return title.length();

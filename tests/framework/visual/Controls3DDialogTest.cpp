@@ -112,6 +112,11 @@ TEST_F(FrameworkControls3DDialog, TemplateClassesMakeTheVisualControlsAndLabelsP
         GetClassName(dialog.item(id), name, sizeof name);
         EXPECT_STREQ(name, "VisualCtrl") << id;
     }
+    char text[32] = "";
+    EXPECT_EQ(GetWindowText(dialog.item(107), text, sizeof text), 11);
+    EXPECT_STREQ(text, "Match &Case") << "the replacing box keeps the item's caption";
+    EXPECT_EQ(GetWindowText(dialog.item(111), text, 4), 3);
+    EXPECT_STREQ(text, "Dir");
     SetFocus(dialog.item(0xFFFF));
     EXPECT_EQ(GetFocus(), dialog.item(106)) << "from the static text to the edit after it";
     SetFocus(dialog.item(111));
