@@ -19,25 +19,30 @@ constexpr const char* maximiseFrame = "key Alt+Space X Escape Escape";
 const std::vector<std::string> paneKeys{"PageUp", "PageDown", "Up",  "Down", "Left",
                                         "Right",  "Home",     "End", "Space"};
 // The accelerators of the key table, without Alt+F4, which would end the run.
-const std::vector<std::string> accelerators{"Ctrl+O", "Ctrl+F4", "Ctrl+E", "Ctrl+C", "Ctrl+F", "Alt+S", "F3",
-                                            "Alt+F3", "Alt+C",   "F1",     "Alt+N",  "F7",     "Alt+P"};
+// FIXME: Alt+S and Alt+F3 end with Escape twice because releasing Alt after them leaves the menu bar
+// active, so that the keys after them went to the menu; drop the Escapes once the menu keys tell an Alt
+// chord taken by an accelerator from Alt pressed alone.
+const std::vector<std::string> accelerators{
+    "Ctrl+O", "Ctrl+F4", "Ctrl+E", "Ctrl+C", "Ctrl+F", "Alt+S Escape Escape", "F3", "Alt+F3 Escape Escape",
+    "Alt+C",  "F1",      "Alt+N",  "F7",     "Alt+P"};
 // Keys that dialogs take: moving between controls, toggling, accepting, cancelling, mnemonics.
 const std::vector<std::string> dialogKeys{"Tab",  "Shift+Tab", "Space",  "Enter",     "Escape",    "Up",
                                           "Down", "Alt+C",     "Alt+R",  "Alt+U",     "Alt+D",     "Home",
                                           "End",  "Backspace", "Delete", "Shift+End", "Shift+Home"};
 // Menu choices made from the keyboard. A greyed item (or a window number not listed) leaves its menu open,
-// so those choices end with Escape twice: once for the pop-up, once for the menu bar. Exit and the frame's
-// Close are left out: they end the program, which the run checks at its end.
+// so those choices end with Escape twice: once for the pop-up, once for the menu bar. The Search menu is
+// reached through the bar, Alt+S being the Find accelerator. Exit and the frame's Close are left out: they
+// end the program, which the run checks at its end.
 const std::vector<std::string> menuChoices{"Alt+F O",
                                            "Alt+F C Escape Escape",
                                            "Alt+F E Escape Escape",
                                            "Alt+E C Escape Escape",
                                            "Alt+E G",
                                            "Alt+E G Escape Escape",
-                                           "Alt+S Enter Escape Escape",
-                                           "Alt+S Enter",
-                                           "Alt+S Down Enter Escape Escape",
-                                           "Alt+S Up Enter Escape Escape",
+                                           "F10 Right Right Down Enter",
+                                           "F10 Right Right Down Enter Escape Escape",
+                                           "F10 Right Right Down Down Enter Escape Escape",
+                                           "F10 Right Right Down Up Enter Escape Escape",
                                            "Alt+O Enter",
                                            "Alt+O Down Enter",
                                            "Alt+H Enter",
@@ -63,8 +68,8 @@ const std::vector<std::string> typedTexts{
     "^$",       "\\",     "12",   "0",     "-5",
     "99999999", "abAB",   "  ",   "end\t", "one two three four five six seven eight nine ten eleven twelve"};
 
-std::string point(SoakRandom& random) {
-    int x, y;
+// Mouse points favour the frame at its start placement and its menu bar.
+void pickPoint(SoakRandom& random, int& x, int& y) {
     int where = random.below(10);
     if (where < 5) {
         x = random.between(frameLeft, frameRight - 1);
@@ -77,9 +82,21 @@ std::string point(SoakRandom& random) {
         x = random.between(0, screenWidth - 1);
         y = random.between(0, screenHeight - 1);
     }
-    return std::to_string(x) + " " + std::to_string(y);
 }
 
+// The frame's system-menu box where the frame stands at its start and where it stands maximised: a double
+// click there closes the frame, which would end the run.
+bool onFrameSystemBox(int x, int y) {
+    return (x < 24 && y < 24) || (x >= frameLeft && x < frameLeft + 30 && y >= frameTop && y < frameTop + 30);
+}
+
+std::string point(SoakRandom& random) {
+    int x, y;
+    do {
+        pickPoint(random, x, y);
+    } while (onFrameSystemBox(x, y));
+    return std::to_string(x) + " " + std::to_string(y);
+}
 std::string modifiers(SoakRandom& random) {
     switch (random.below(8)) {
     case 0:
@@ -196,8 +213,15 @@ private:
 GeneratedScript generateScript(uint64_t seed, int steps, const std::vector<std::string>& files) {
     Writer writer(seed, files);
     writer.line("# soak run, seed " + std::to_string(seed) + ", " + std::to_string(steps) + " actions");
-    // Windows take memory by their size: both measurements see the frame maximised, and each follows a
-    // dump that shows which windows are open.
+    // The first use of the dialogs, the help window and a file fills caches that stay (the font list, the
+    // faces and glyphs drawn): that is done before the first measurement. Windows take memory by their
+    // size: both measurements see the frame maximised, and each follows a dump that shows which windows
+    // are open.
+    for (const char* warmUp :
+         {"key Alt+O Down Enter", "key Escape", "key F1", "key Escape", "key Ctrl+O", "type \"text.txt\"",
+          "key Enter", "key Ctrl+F", "type \"line 9\"", "key Enter", "key Escape", "key Ctrl+F4", "key Alt+C",
+          "key Escape", "key Alt+H Enter", "key Enter"})
+        writer.line(warmUp);
     writer.line(maximiseFrame);
     writer.dump();
     writer.line("memory");
