@@ -1,5 +1,5 @@
 // SIGTERM and SIGINT end the viewer as Exit does: it leaves at once, with success, and writes its settings
-// on the way out, also while a modal box is up.
+// on the way out, also while a message box or a dialog is up.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // Lines that keep the program busy for minutes of real time, long after the test has sent its signal.
-std::string longScript() {
-    std::string script = "dump\n";
+std::string longScript(const std::string& first) {
+    std::string script = first + "dump\n";
     for (int i = 0; i < 200; ++i)
         script += "wait 86400000\n";
     return script;
@@ -26,8 +26,8 @@ std::string longScript() {
 class ShutdownSignals : public ViewerRun {
 protected:
     // Starts the program in the test's folder with its output in output.txt; the process id.
-    pid_t start(const std::vector<std::string>& files) {
-        writeFile("script.txt", longScript());
+    pid_t start(const std::string& first, const std::vector<std::string>& files) {
+        writeFile("script.txt", longScript(first));
         writeFile("output.txt", "");
         pid_t pid = fork();
         if (pid == 0) {
@@ -66,18 +66,20 @@ protected:
 TEST_F(ShutdownSignals, EndTheViewerWithItsSettingsWritten) {
     struct Case {
         int signal;
+        std::string first; // script lines before the first dump
         std::vector<std::string> files;
         const char* shown; // what the first dump shows when the signal comes
     } cases[] = {
-        {SIGTERM, {"a.txt"}, "child MDIchildCL 1000 \"a.txt\""},
-        {SIGINT, {"a.txt"}, "child MDIchildCL 1000 \"a.txt\""},
-        {SIGTERM, {"missing.txt", "a.txt"}, "box \"File does not exist\" \"missing.txt\""},
+        {SIGTERM, "", {"a.txt"}, "child MDIchildCL 1000 \"a.txt\""},
+        {SIGINT, "", {"a.txt"}, "child MDIchildCL 1000 \"a.txt\""},
+        {SIGTERM, "", {"missing.txt", "a.txt"}, "box \"File does not exist\" \"missing.txt\""},
+        {SIGTERM, "key Ctrl+F\n", {"a.txt"}, "window \"Find\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "signal " << c.signal << " with " << c.shown);
         writeFile("a.txt", "one\ntwo\n");
         writeSettings("[Window]\nTopLeftx=40\nTopLefty=30\n");
-        pid_t pid = start(c.files);
+        pid_t pid = start(c.first, c.files);
         ASSERT_GT(pid, 0);
         ASSERT_TRUE(waitForFirstDump()) << readFile("errors.txt");
         EXPECT_TRUE(contains(readFile("output.txt"), c.shown)) << readFile("output.txt");
