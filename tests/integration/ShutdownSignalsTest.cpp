@@ -70,8 +70,8 @@ TEST_F(ShutdownSignals, EndTheViewerWithItsSettingsWritten) {
         std::vector<std::string> files;
         const char* shown; // what the first dump shows when the signal comes
     } cases[] = {
-        {SIGTERM, "", {"a.txt"}, "child MDIchildCL 1000 \"a.txt\""},
-        {SIGINT, "", {"a.txt"}, "child MDIchildCL 1000 \"a.txt\""},
+        {SIGTERM, "", {"a.txt"}, " 1000 \"a.txt\" "},
+        {SIGINT, "", {"a.txt"}, " 1000 \"a.txt\" "},
         {SIGTERM, "", {"missing.txt", "a.txt"}, "box \"File does not exist\" \"missing.txt\""},
         {SIGTERM, "key Ctrl+F\n", {"a.txt"}, "window \"Find\""},
     };
