@@ -19,6 +19,8 @@ MenuWindow::MenuWindow(Window* parent) : Window(parent) {
 }
 
 MenuWindow::~MenuWindow() {
+    // The main window gives the role up when it goes, so that nothing reaches a deleted object through it.
+    if (application && application->mainWindow == this) application->mainWindow = nullptr;
     delete menu;
     menu = nullptr;
 }

@@ -38,6 +38,12 @@ void takeBackChildMenu() {
         MDIchild::mergeChildMenu(Event{reinterpret_cast<LPARAM>(child), 0, ChildActivated, child->handle});
 }
 
+// The client goes with its frame: its handle must reach neither the message loop nor a later window
+// that is given the same number.
+void forgetClient(const MenuWindow* client) {
+    if (client && mdiClientWindow == client->handle) mdiClientWindow = 0;
+}
+
 LRESULT frameProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* object = windowObject(handle);
     if (!object) return DefFrameProc(handle, mdiClientWindow, message, wParam, lParam);
@@ -75,6 +81,7 @@ LRESULT frameProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
         if (auto* menuWindow = dynamic_cast<MenuWindow*>(&frame); menuWindow && menuWindow->menu)
             menuWindow->menu->handle = 0;
         if (application && application->mainWindow == &frame) application->mainWindow = nullptr;
+        if (auto* mdiFrame = dynamic_cast<MDIframe*>(&frame)) forgetClient(mdiFrame->clientWindow);
         systemWindowDestroyed(frame); // the object may be gone now
         return DefFrameProc(handle, mdiClientWindow, message, wParam, lParam);
     case WM_COMMAND:
@@ -132,6 +139,7 @@ MDIframe::~MDIframe() {
     }
     if (clientWindow) {
         // The system destroys the MDI client with the frame.
+        forgetClient(clientWindow);
         clientWindow->flags |= systemWindowDestroyed;
         delete clientWindow;
         clientWindow = nullptr;

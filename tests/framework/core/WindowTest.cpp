@@ -226,6 +226,19 @@ TEST_F(FrameworkWindows, DeletingAWindowDeletesItsChildrenFirst) {
     }
 }
 
+TEST_F(FrameworkWindows, TheFirstMenuWindowIsTheMainWindowUntilItIsDeleted) {
+    auto* first = new Frame("first");
+    Frame second("second");
+    EXPECT_EQ(application->mainWindow, first);
+    first->create();
+    DestroyWindow(first->handle);
+    EXPECT_EQ(application->mainWindow, first) << "the object outlives its system window";
+    delete first;
+    EXPECT_EQ(application->mainWindow, nullptr);
+    Frame third("third");
+    EXPECT_EQ(application->mainWindow, &third) << "the role is free for the next one";
+}
+
 TEST_F(FrameworkWindows, AnAutoDeleteWindowEndsWithItsSystemWindowOnce) {
     Frame frame;
     frame.create();

@@ -135,9 +135,21 @@ TEST_F(FrameworkMdiFrame, AChildRefusingToCloseKeepsTheApplicationOpen) {
     EXPECT_TRUE(child->flags & Window::systemWindowDestroyed);
     EXPECT_EQ(frame->menu->handle, 0) << "the system destroyed the menu bar with the frame";
     EXPECT_EQ(application->mainWindow, nullptr);
-    MenuWindow later(new LayoutBox, 0, "Later", 0);
-    EXPECT_EQ(application->mainWindow, &later);
-    application->mainWindow = nullptr; // a plain MenuWindow does not give the role back when it goes
+    EXPECT_EQ(mdiClientWindow, 0) << "the client went with the frame";
+    {
+        MenuWindow later(new LayoutBox, 0, "Later", 0);
+        EXPECT_EQ(application->mainWindow, &later);
+    }
+    EXPECT_EQ(application->mainWindow, nullptr) << "a main window gives the role up when it goes";
+}
+
+TEST_F(FrameworkMdiFrame, DeletingTheFrameWithItsWindowForgetsTheClient) {
+    shownChild("Doc");
+    delete frame;
+    frame = nullptr;
+    EXPECT_EQ(mdiClientWindow, 0);
+    EXPECT_EQ(application->mainWindow, nullptr);
+    EXPECT_EQ(MDIframe::activeMDIchild(), nullptr);
 }
 
 TEST_F(FrameworkMdiFrame, DeletingTheFrameDeletesTheActiveChildLast) {
