@@ -84,6 +84,7 @@ int scrollPositionAt(const ScrollBarGeometry& g, int minimum, int maximum, int o
 
 void drawScrollBar(HDC dc, const RECT& r, const ScrollBarLook& look) {
     ScrollBarGeometry g = scrollBarGeometry(r, look.vertical, look.minimum, look.maximum, look.position);
+    if (!look.upEnabled && !look.downEnabled) g.thumb = RECT{0, 0, 0, 0};
     fillSolid(dc, g.track, GetSysColor(COLOR_SCROLLBAR));
     frameSolid(dc, g.track, GetSysColor(COLOR_WINDOWFRAME));
     if (!IsRectEmpty(&g.thumb) &&
@@ -137,7 +138,7 @@ UINT scrollCodeOf(ScrollPart part) {
 }
 
 bool scrollPartEnabled(ScrollPart part, bool hasRange, UINT disabledArrows) {
-    if (!hasRange) return false;
+    if (!hasRange || (disabledArrows & ESB_DISABLE_BOTH) == ESB_DISABLE_BOTH) return false;
     if (part == ScrollPart::LineUp || part == ScrollPart::PageUp) return !(disabledArrows & ESB_DISABLE_LTUP);
     if (part == ScrollPart::LineDown || part == ScrollPart::PageDown)
         return !(disabledArrows & ESB_DISABLE_RTDN);

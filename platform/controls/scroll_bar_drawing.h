@@ -27,8 +27,9 @@ int scrollPositionAt(const ScrollBarGeometry& geometry, int minimum, int maximum
 
 // The code a press on an arrow or a page area sends (SB_LINEUP ... SB_PAGEDOWN); SB_ENDSCROLL for the rest.
 UINT scrollCodeOf(ScrollPart part);
-// Whether a press on the part acts: nothing does on a bar without a range, and the ESB_DISABLE_LTUP and
-// ESB_DISABLE_RTDN bits stop the arrow and the page area on their side; the thumb is left to the caller.
+// Whether a press on the part acts: nothing does on a bar without a range, the ESB_DISABLE_LTUP and
+// ESB_DISABLE_RTDN bits stop the arrow and the page area on their side, and with both set the bar is
+// disabled as a whole, its thumb included.
 bool scrollPartEnabled(ScrollPart part, bool hasRange, UINT disabledArrows);
 
 struct ScrollBarLook {
@@ -36,6 +37,7 @@ struct ScrollBarLook {
     int maximum = 0;
     int position = 0;
     bool vertical = true;
+    // A bar with neither arrow enabled is disabled as a whole and shows no thumb.
     bool upEnabled = true;
     bool downEnabled = true;
     ScrollPart pressed = ScrollPart::None; // drawn pushed in while the mouse holds it

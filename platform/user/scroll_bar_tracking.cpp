@@ -17,9 +17,7 @@ constexpr UINT kRepeatMs = 100;
 // How far beside the bar, in bar widths, a dragged thumb may go before it snaps back.
 constexpr int kSnapBackWidths = 3;
 
-// A window bar with both arrows disabled lets no press act, its thumb's included.
 bool partEnabled(const WindowScrollBar& bar, ScrollPart part) {
-    if (part == ScrollPart::Thumb && bar.disabledArrows == ESB_DISABLE_BOTH) return false;
     return controls::scrollPartEnabled(part, highestScrollPosition(bar) > bar.minimum, bar.disabledArrows);
 }
 

@@ -81,6 +81,50 @@ TEST_F(ScrollBarControlTest, DisabledArrowsStopThePartsOnTheirSide) {
     }
 }
 
+// A bar with both arrows disabled is disabled as a whole: the control, a window's own bar disabled the
+// same way and one that SIF_DISABLENOSCROLL keeps without a range all show greyed arrows and an empty
+// track without a thumb, and no press on the control acts, not even on the thumb's place.
+TEST_F(ScrollBarControlTest, BothArrowsDisabledLookAndActAsTheWindowsOwnBar) {
+    const int width = GetSystemMetrics(SM_CXVSCROLL);
+    HWND b =
+        control("scrollbar", "", SBS_VERT, RECT{10, 10, static_cast<int16_t>(10 + width), 10 + kHeight}, kId);
+    SendMessage(b, SBM_SETRANGE, TRUE, MAKELPARAM(0, 100));
+    SendMessage(b, SBM_SETPOS, 50, TRUE);
+    ASSERT_TRUE(EnableScrollBar(b, SB_CTL, ESB_DISABLE_BOTH));
+    auto windowWithBar = [&](int x) {
+        return CreateWindow(kParentClass, "", WS_POPUP | WS_VISIBLE | WS_VSCROLL, x, 100, 40 + width, kHeight,
+                            0, 0, 0, nullptr);
+    };
+    HWND disabled = windowWithBar(600);
+    SetScrollRange(disabled, SB_VERT, 0, 100, FALSE);
+    SetScrollPos(disabled, SB_VERT, 50, TRUE);
+    ASSERT_TRUE(EnableScrollBar(disabled, SB_VERT, ESB_DISABLE_BOTH));
+    HWND withoutRoom = windowWithBar(700);
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 0, 10, 20, 0, 0};
+    SetScrollInfo(withoutRoom, SB_VERT, &info, TRUE);
+    settle();
+
+    controls::ScrollBarGeometry g = geometry(b);
+    POINT control{10, 10};
+    ClientToScreen(parent, &control);
+    for (int barLeft : {640, 740}) {
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < width; ++x)
+                differing += screenColor(control.x + x, control.y + y) != screenColor(barLeft + x, 100 + y);
+        EXPECT_EQ(differing, 0) << "pixels of the control unlike the window's bar at " << barLeft;
+    }
+    EXPECT_EQ(colorAt(b, width / 2, g.thumb.top), GetSysColor(COLOR_SCROLLBAR)) << "no thumb's frame";
+
+    for (int y : {g.lineUp.top + 3, g.thumb.top + 3, g.thumb.top - 5, g.lineDown.bottom - 3}) {
+        play("press " + at(b, width / 2, y) + "\nmove " + at(b, width / 2, y + 40) + "\nrelease " +
+             at(b, width / 2, y + 40) + "\nwait 1000");
+        EXPECT_TRUE(scrollCodes().empty()) << y;
+    }
+    DestroyWindow(disabled);
+    DestroyWindow(withoutRoom);
+}
+
 TEST_F(ScrollBarControlTest, HoldingAnArrowRepeatsUntilTheRelease) {
     HWND b = bar();
     controls::ScrollBarGeometry g = geometry(b);
