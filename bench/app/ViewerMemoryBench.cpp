@@ -1,7 +1,8 @@
 // The resident memory of the real viewer while it views a 1 GiB file: it loads the file, goes to the end,
 // pages up and down, and comes back to the start, driven by a script on the headless host. The figure is
-// the peak resident size of the run (the kernel's maximum RSS of the child) less that of the same program
-// with no file, against the target of the file's size plus 16 MiB. Prints lines for bench/run.sh:
+// the peak resident size of the whole program during the run (the kernel's maximum RSS of the child),
+// against the target of the file's size plus 16 MiB; the same program without a file is shown for
+// comparison. Prints lines for bench/run.sh:
 //     name ours reference
 // in MiB. Data goes to $TESSARAL_BENCH_DATA (a folder of its own when unset, removed at the end).
 #include <sys/resource.h>
@@ -91,9 +92,8 @@ int main() {
     const double fileMiB = static_cast<double>(fileSize / mib);
     std::printf("# viewer memory: peak resident MiB, without a file %.1f, viewing 1 GiB %.1f\n", idle,
                 viewing);
-    std::printf("viewer_1GiB_resident_cost_MiB_vs_file_plus_16MiB %.1f %.1f\n", viewing - idle,
+    std::printf("viewer_1GiB_peak_resident_MiB_vs_file_plus_16MiB %.1f %.1f\n", viewing,
                 fileMiB + allowanceMiB);
-    std::printf("viewer_1GiB_resident_above_file_MiB_vs_16MiB %.1f %.1f\n", viewing - idle - fileMiB,
-                allowanceMiB);
+    std::printf("viewer_1GiB_resident_above_file_MiB_vs_16MiB %.1f %.1f\n", viewing - fileMiB, allowanceMiB);
     return 0;
 }
