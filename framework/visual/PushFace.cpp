@@ -67,8 +67,9 @@ int16_t PushFace::onMouseMove(POINT point) {
         if (down && tracking && buttonHeld && !isPressed()) drawPressed();
         if (!hovering && !buttonHeld && !down) {
             if (!hoverTimer) {
+                // Without memory for the timer the help still shows; the next button-up ends it.
                 hoverTimer = new TimerEntry;
-                registerTimer(hoverTimer, this, hoverTick, hoverMilliseconds);
+                if (hoverTimer) registerTimer(hoverTimer, this, hoverTick, hoverMilliseconds);
             }
             HWND target = targetHandle(this);
             hoverWindow = target;
