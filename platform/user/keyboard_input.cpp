@@ -118,6 +118,7 @@ void noteKeyMessageTaken(const host::Event& e) {
     setKey(VK_CONTROL, (e.modifiers & host::CtrlDown) != 0);
     setKey(VK_MENU, (e.modifiers & host::AltDown) != 0);
     setKey(e.virtualKey, e.kind == host::EventKind::KeyDown);
+    if (e.kind == host::EventKind::KeyDown) keyDownTaken(e.virtualKey);
 }
 
 } // namespace platform::user

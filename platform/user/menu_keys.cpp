@@ -23,6 +23,10 @@ bool repeated(LPARAM lParam) {
 
 } // namespace
 
+void keyDownTaken(UINT virtualKey) {
+    if (virtualKey != VK_MENU) altPressedAlone() = false;
+}
+
 bool menuDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {

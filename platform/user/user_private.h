@@ -263,6 +263,9 @@ bool menuDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 // keyboard with a mnemonic character (0: the bar's first item highlighted, ' ': the system menu).
 void trackMenuBarWithMouse(HWND window, POINT screenPoint, bool systemBox);
 void trackMenuBarWithKey(HWND window, char mnemonic);
+// A key other than Alt went down and left the queue: whoever takes it (an accelerator, a dialog), the Alt
+// held with it made a chord, so its release opens no menu.
+void keyDownTaken(UINT virtualKey);
 
 // ---- Messages (message_queue.cpp) ----
 

@@ -4,6 +4,7 @@
 
 #include "platform/api/kernel.h"
 #include "platform/kernel/resource_table.h"
+#include "tests/platform/user/accelerator_table.h"
 #include "tests/platform/user/user_fixture.h"
 
 using platform::testing::UserTest;
@@ -234,35 +235,16 @@ TEST_F(Menus, LoadMenuFindsTheResourceAndRefusesOneCutShort) {
 
 // ---- Accelerators ----
 
-namespace {
-
-HACCEL acceleratorTable(std::initializer_list<std::tuple<BYTE, WORD, WORD>> entries) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, entries.size() * 5);
-    auto* bytes = static_cast<BYTE*>(GlobalLock(block));
-    size_t i = 0;
-    for (auto [flags, key, command] : entries) {
-        bool last = i + 1 == entries.size();
-        BYTE entry[5] = {static_cast<BYTE>(flags | (last ? 0x80 : 0)), static_cast<BYTE>(key & 0xFF),
-                         static_cast<BYTE>(key >> 8), static_cast<BYTE>(command & 0xFF),
-                         static_cast<BYTE>(command >> 8)};
-        std::memcpy(bytes + 5 * i++, entry, 5);
-    }
-    GlobalUnlock(block);
-    return block;
-}
-
-} // namespace
-
 TEST_F(Menus, AcceleratorsSendCommandsButNotForGreyedItems) {
     HWND w = topLevel();
     SetMenu(w, bar);
     ShowWindow(w, SW_SHOWNORMAL);
     pump();
-    HACCEL table = acceleratorTable({{FVIRTKEY | FCONTROL, 'O', 100},
-                                     {FVIRTKEY, VK_F3, 101},
-                                     {FVIRTKEY | FALT, 'S', 300},
-                                     {0, 'a', 400},
-                                     {FVIRTKEY | FALT, VK_F4, SC_CLOSE}});
+    HACCEL table = platform::testing::acceleratorTable({{FVIRTKEY | FCONTROL, 'O', 100},
+                                                        {FVIRTKEY, VK_F3, 101},
+                                                        {FVIRTKEY | FALT, 'S', 300},
+                                                        {0, 'a', 400},
+                                                        {FVIRTKEY | FALT, VK_F4, SC_CLOSE}});
     answer = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_SYSCOMMAND || message == WM_CLOSE) return 0;
         return std::nullopt;

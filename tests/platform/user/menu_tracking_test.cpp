@@ -7,6 +7,7 @@
 #include "platform/api/look.h"
 #include "platform/api/user.h"
 #include "tests/platform/host/headless_host.h"
+#include "tests/platform/user/accelerator_table.h"
 
 using platform::testing::HeadlessHost;
 using ::testing::ElementsAre;
@@ -149,6 +150,26 @@ TEST_F(MenuTracking, KeysWalkTheBarAndItsPopupsWithEverySelectionAnnounced) {
                             Heard{WM_MENUSELECT, 100, selectFlags(0, file)}, closing));
     EXPECT_TRUE(commands().empty());
     EXPECT_EQ(GetMenuState(bar, 0, MF_BYPOSITION) & MF_HILITE, 0u);
+}
+
+// An Alt chord that an accelerator takes before the default procedure sees its key is no Alt pressed
+// alone: the release opens no menu.
+TEST_F(MenuTracking, AnAltChordTakenByAnAcceleratorOpensNoMenuOnTheRelease) {
+    HACCEL table = platform::testing::acceleratorTable({{FVIRTKEY | FALT, 'C', 300}});
+    host.feed("key Alt+C\n");
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) {
+        if (TranslateAccelerator(frame, table, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(commands(), std::vector<UINT>{300});
+    EXPECT_TRUE(of({WM_SYSCOMMAND, WM_INITMENU}).empty());
+    host.play("key Alt\n");
+    EXPECT_THAT(of({WM_SYSCOMMAND}), ElementsAre(Heard{WM_SYSCOMMAND, SC_KEYMENU, 0}))
+        << "Alt alone still opens the menu";
+    host.play("key Escape\n");
+    GlobalFree(table);
 }
 
 TEST_F(MenuTracking, MnemonicsOpenAndChooseButAGreyedItemRefuses) {
