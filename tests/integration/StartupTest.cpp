@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/integration/DumpPanes.h"
 #include "tests/integration/ViewerRun.h"
 
 namespace integration {
@@ -83,12 +84,32 @@ TEST_F(ViewerStartup, WindowMenuHoldsTheArrangementsTheTwoSwitchesAndTheChildren
 // With three files the Window menu holds nine items: the item count that its pop-up state carries in the high
 // byte must not pass it for a separator, in the dump nor in a menu choice.
 TEST_F(ViewerStartup, AWindowMenuOfThreeFilesIsListedAndChosenFrom) {
-    for (const char* name : {"a.txt", "b.txt", "c.txt"}) writeFile(name, std::string(name) + "\n");
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        writeFile(name, std::string(name) + "\n");
     RunResult result = run("menu Window > Tile\ndump\n", {"a.txt", "b.txt", "c.txt"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const std::string dump = result.dumps().at(0);
     EXPECT_TRUE(contains(dump, "  menu \"Window\" enabled\n")) << dump;
     EXPECT_TRUE(contains(dump, "    item 1002 \"3 c.txt\" enabled checked\n")) << dump;
+}
+
+// A frame that ended maximised comes back maximised, unless the program is started as an icon; the file
+// named with the option opens all the same.
+TEST_F(ViewerStartup, AMinimisedStartWinsOverMaximised) {
+    writeFile("a.txt", "alpha\n");
+    writeSettings("[Window]\nMaximised=1\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* state;
+    };
+    const Case cases[] = {{{"a.txt"}, " maximised"}, {{"--iconic", "a.txt"}, " minimised"}};
+    for (const Case& c : cases) {
+        RunResult result = run("dump\n", c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const std::string dump = result.dumps().at(0);
+        EXPECT_TRUE(frameLine(dump).ends_with(c.state)) << c.state << "\n" << dump;
+        EXPECT_EQ(childTitles(dump), std::vector<std::string>{"a.txt"}) << dump;
+    }
 }
 
 } // namespace
