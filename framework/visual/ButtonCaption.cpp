@@ -2,6 +2,7 @@
 
 #include "framework/core/DisplayContext.h"
 #include "framework/core/LayoutItem.h"
+#include "framework/visual/ButtonFace.h"
 #include "platform/api/look.h"
 
 ButtonCaption::ButtonCaption(VisualGroup* owner, LayoutItem* layout, uint32_t style, const char* text)
@@ -46,11 +47,15 @@ void ButtonCaption::draw(const RECT* update) {
     // caption has no text to place a focus rectangle around, so nothing is drawn or erased either.
     if (!dc || !layout || (style & noCaption) || !text.length() || !place()) return;
     dc->begin();
+    int saved = SaveDC(dc->hdc);
+    RECT room = ButtonFace::inside(*layout, style, faceState == 2 || faceState == 3);
+    IntersectClipRect(dc->hdc, room.left, room.top, room.right, room.bottom);
     SetBkColor(dc->hdc, GetSysColor(COLOR_BTNFACE));
     // The focus rectangle belongs to buttons whose style asks for it; the flag still follows the focus.
     uint16_t focused = focus;
     if (!(style & focusStyle)) focus = 0;
     Label3D::draw(update);
     focus = focused;
+    RestoreDC(dc->hdc, saved);
     dc->end();
 }

@@ -43,6 +43,21 @@ ButtonFace::~ButtonFace() {
     if (disabledCopy) DeleteObject(disabledCopy);
 }
 
+RECT ButtonFace::inside(const LayoutItem& item, uint32_t style, bool pressedLook) {
+    int m = style & ringMargin ? 1 : 0;
+    int left = item.position.x + m, top = item.position.y + m;
+    int right = item.position.x + item.size.cx - m, bottom = item.position.y + item.size.cy - m;
+    if (!(style & noFrame)) {
+        // Inside the black frame and the light edge; the raised bevel's two shadow lines take two more.
+        left += 2;
+        top += 2;
+        right -= pressedLook ? 1 : 3;
+        bottom -= pressedLook ? 1 : 3;
+    }
+    return RECT{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
+                static_cast<int16_t>(bottom)};
+}
+
 void ButtonFace::setGlyphRect(int16_t left, int16_t top, int16_t width, int16_t height) {
     glyphRect = RECT{left, top, width, height};
     usesGlyphRect = 1;
@@ -87,7 +102,11 @@ void ButtonFace::paint(uint16_t newState, int bevel, const int (&types)[4], int 
     dc->begin();
     placeGlyph();
     drawFrame(dc->hdc, bevel);
+    int saved = SaveDC(dc->hdc);
+    RECT room = inside(*layout, style, bevel == pressed);
+    IntersectClipRect(dc->hdc, room.left, room.top, room.right, room.bottom);
     drawGlyph(dc->hdc, types[(style & imageMask) >> 4], style & noCaption ? 0 : shift);
+    RestoreDC(dc->hdc, saved);
     if (caption && !(style & noCaption) && caption->text.length()) {
         caption->faceState = state;
         caption->draw(nullptr);

@@ -8,6 +8,7 @@
 #include "framework/visual/PushFace.h"
 
 class ButtonCaption;
+class LayoutItem;
 
 class ButtonFace : public PushFace {
 public:
@@ -30,6 +31,11 @@ public:
     void drawNormal() override;
     void drawLatched() override;
     void drawPressed() override;
+
+    // What lies inside the frame and the bevel of a button (the whole rectangle inside the ring margin for
+    // the frameless styles): glyph and caption are cut to it, so that a block taller or wider than the
+    // button does not cover the frame. A pressed bevel leaves more room, into which the glyph moves.
+    static RECT inside(const LayoutItem& item, uint32_t style, bool pressedLook);
 
     void setGlyphRect(int16_t left, int16_t top, int16_t width, int16_t height);
     SIZE glyphSize() const;

@@ -79,18 +79,21 @@ protected:
         ClientToScreen(button->handle, &p);
         return std::to_string(p.x) + " " + std::to_string(p.y);
     }
-    // Whether the glyph on the screen is the bitmap's image with the index, pixel for pixel; a pressed glyph
-    // stands one pixel down and right.
+    // Whether the glyph on the screen is the bitmap's image with the index, pixel for pixel, as far as it
+    // lies inside the frame and bevel; a pressed glyph stands one pixel down and right.
     ::testing::AssertionResult showsImage(const BitmapButton* button, int image, int shift = 0) const {
         ButtonFace* face = button->buttonFace();
         SIZE glyph = face->glyphSize();
+        RECT room = ButtonFace::inside(*face->layout, face->style, face->isPressed());
         HDC memory = CreateCompatibleDC(0);
         HGDIOBJ previous = SelectObject(memory, button->bitmap->handle);
         int wrong = 0;
         for (int y = 0; y < glyph.cy; ++y)
-            for (int x = 0; x < glyph.cx; ++x)
-                wrong += at(button, face->glyphAt.x + shift + x, face->glyphAt.y + shift + y) !=
-                         GetPixel(memory, image * glyph.cx + x, y);
+            for (int x = 0; x < glyph.cx; ++x) {
+                int sx = face->glyphAt.x + shift + x, sy = face->glyphAt.y + shift + y;
+                if (sx < room.left || sx >= room.right || sy < room.top || sy >= room.bottom) continue;
+                wrong += at(button, sx, sy) != GetPixel(memory, image * glyph.cx + x, y);
+            }
         SelectObject(memory, previous);
         DeleteDC(memory);
         if (wrong == 0) return ::testing::AssertionSuccess();
@@ -105,6 +108,18 @@ protected:
             for (int x = 0; x < size.cx; ++x)
                 count += at(button, caption->caption.x + x, caption->caption.y + y) == colour;
         return count;
+    }
+    // Whether the black frame inside the ring margin and the raised bevel are whole.
+    ::testing::AssertionResult frameIsWhole(const VisualButton* button) const {
+        RECT client;
+        GetClientRect(button->handle, &client);
+        int w = client.right, h = client.bottom, wrong = 0;
+        for (int x = 1; x < w - 1; ++x)
+            wrong += (at(button, x, 1) != black) + (at(button, x, h - 2) != black);
+        for (int x = 3; x < w - 3; ++x)
+            wrong += (at(button, x, 2) != RGB(255, 255, 255)) + (at(button, x, h - 3) != grey);
+        if (wrong == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << wrong << " pixels of the frame or bevel are covered";
     }
     // The grey dots of the focus rectangle on its top and bottom rows.
     int focusDots(const VisualButton* button) const {

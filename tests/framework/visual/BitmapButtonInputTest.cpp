@@ -169,25 +169,42 @@ TEST_F(FrameworkBitmapButton, ButtonMessagesReadAndSetTheFaceState) {
     EXPECT_EQ(SendMessage(h, BM_GETSTATE, 0, 0), 0x000E);
 }
 
-TEST_F(FrameworkBitmapButton, TheGoToLineDialogShowsItsCheckMarkLeftOfOKAndTakesAClick) {
+// The viewer's dialogs: buttons 30 dialog units high in the Find dialog, with the check mark above "OK", and
+// of 21 units in the Go To Line dialog, with it left of "OK". Where glyph and caption do not fit in the
+// button they are cut, and the frame and bevel stay whole, also with the focus rectangle.
+TEST_F(FrameworkBitmapButton, TheDialogsShowTheirCheckMarksInsideTheFramesAndTakeAClick) {
     if (!findControlFactory("zBmpBtnClass"))
         registerControlFactory("zBmpBtnClass", &BitmapButton::fromTemplate);
-    CommandDialog dialog(parent, 504);
-    auto* ok = new BitmapButton(&dialog, IDOK, new Bitmap(ResourceName(static_cast<uint16_t>(511))));
-    auto* cancel = new BitmapButton(&dialog, IDCANCEL, new Bitmap(ResourceName(static_cast<uint16_t>(512))));
-    dialog.show(SW_SHOWNORMAL);
-    settle();
-    ASSERT_EQ(dialog.findChild(IDOK), ok);
-    EXPECT_EQ(ok->style & 0xFFFF, glyphLeft);
-    EXPECT_TRUE(showsImage(ok, 0));
-    EXPECT_TRUE(showsImage(cancel, 0));
-    EXPECT_EQ(ok->buttonFace()->glyphAt.x + 28 + 1, ok->label->caption.x);
-    EXPECT_EQ(cancel->buttonFace()->glyphSize().cx, 27);
-    RECT client;
-    GetClientRect(ok->handle, &client);
-    host.play("click " + screenAt(ok, client.right / 2, client.bottom / 2) + "\n");
-    settle();
-    EXPECT_EQ(dialog.commands, std::vector<WPARAM>{IDOK});
+    struct {
+        uint16_t dialog, okFace, cancelFace;
+        uint32_t style;
+    } const cases[] = {{503, 509, 510, glyphAbove}, {504, 511, 512, glyphLeft}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        CommandDialog dialog(parent, c.dialog);
+        auto* ok = new BitmapButton(&dialog, IDOK, new Bitmap(ResourceName(c.okFace)));
+        auto* cancel = new BitmapButton(&dialog, IDCANCEL, new Bitmap(ResourceName(c.cancelFace)));
+        dialog.show(SW_SHOWNORMAL);
+        SetFocus(ok->handle);
+        settle();
+        ASSERT_EQ(dialog.findChild(IDOK), ok);
+        EXPECT_EQ(ok->style & 0xFFFF, c.style);
+        EXPECT_TRUE(showsImage(ok, 0));
+        EXPECT_TRUE(showsImage(cancel, 0));
+        EXPECT_TRUE(frameIsWhole(ok));
+        EXPECT_TRUE(frameIsWhole(cancel));
+        POINT glyph = ok->buttonFace()->glyphAt, caption = ok->label->caption;
+        if (c.style == glyphAbove)
+            EXPECT_EQ(glyph.y + 28 + 1, caption.y);
+        else
+            EXPECT_EQ(glyph.x + 28 + 1, caption.x);
+        EXPECT_EQ(cancel->buttonFace()->glyphSize().cx, 27);
+        RECT client;
+        GetClientRect(ok->handle, &client);
+        host.play("click " + screenAt(ok, client.right / 2, client.bottom / 2) + "\n");
+        settle();
+        EXPECT_EQ(dialog.commands, std::vector<WPARAM>{IDOK});
+    }
 }
 
 // Enter presses the focused bitmap button, else command 1; the keyboard leaves the buttons' styles alone.
