@@ -70,7 +70,12 @@ int16_t ViewerFrame::chooseFont(const Event&) {
     // askFont starts from the current record, or makes one of its own when there is none; either way the
     // block it answers with is ours.
     FontChoice answer{};
-    askFont(this, 0, makeFontRecord(), answer);
+    FontRecord* start = makeFontRecord();
+    // Before any font was chosen the text is shown in the system's fixed font: the dialog starts there, so
+    // that choosing only a size keeps the text fixed-pitch.
+    if (start && fontSpec.lfHeight == 0)
+        GetObject(GetStockObject(SYSTEM_FIXED_FONT), sizeof start->logFont, &start->logFont);
+    askFont(this, 0, start, answer);
     if (answer.ok && answer.font) {
         heapFree(fontRecord);
         fontRecord = answer.font;
