@@ -5,6 +5,7 @@
 #include "app/AboutDialog.h"
 #include "app/ConfigDialog.h"
 #include "app/ViewerFrame.h"
+#include "app/withExtension.h"
 #include "framework/core/Application.h"
 #include "framework/core/DisplayContext.h"
 #include "framework/core/Font.h"
@@ -22,18 +23,6 @@ namespace {
 
 constexpr uint16_t configDialogTemplate = 502;
 constexpr uint16_t aboutDialogTemplate = 505;
-
-// The path with the characters behind the last '.' of its file name replaced by extension, or with a '.'
-// and extension added when the name has none: a dot in a folder's name is no extension. False when the
-// result does not fit.
-bool withExtension(const char* path, const char* extension, char* result, int size) {
-    const char* slash = std::strrchr(path, '/');
-    const char* name = slash ? slash + 1 : path;
-    const char* dot = std::strrchr(name, '.');
-    int kept = dot && dot != name ? static_cast<int>(dot - path) : static_cast<int>(std::strlen(path));
-    int length = std::snprintf(result, size, "%.*s.%s", kept, path, extension);
-    return length >= 0 && length < size;
-}
 
 // The pane draws with the font from now on: its grid is laid out again for its size and repainted.
 void giveFontToPane(TextPane& pane, const FontRecord& record) {

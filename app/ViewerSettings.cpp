@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/withExtension.h"
 #include "framework/core/Heap.h"
 
 namespace {
@@ -86,13 +87,7 @@ ViewerSettings::~ViewerSettings() {
 }
 
 bool ViewerSettings::withIniExtension(const char* path, char* result, int size) {
-    const char* slash = std::strrchr(path, '/');
-    const char* name = slash ? slash + 1 : path;
-    const char* dot = std::strrchr(name, '.');
-    if (!dot || dot == name) return copyJoined(result, size, path, ".ini");
-    int kept = static_cast<int>(dot + 1 - path);
-    int length = std::snprintf(result, size, "%.*sini", kept, path);
-    return length >= 0 && length < size;
+    return withExtension(path, "ini", result, size);
 }
 
 // Every key of the settings file in the file's order, with its default and its field.

@@ -27,9 +27,7 @@ public:
     // Writes every key in the file's order. When the program's folder takes no file, the settings move to
     // the system directory's tessaral.ini, so an installed viewer keeps them all the same.
     void saveSettings();
-    // The path with the characters behind the last '.' of its file name replaced by "ini"; a name without
-    // an extension gets ".ini" added, so that a dot in a folder's name is never taken for one. False when
-    // the result does not fit.
+    // The path with the extension ini (withExtension): a dot in a folder's name is never taken for one.
     static bool withIniExtension(const char* path, char* result, int size);
     // A new record of fontSpec with point size 0, from the framework heap; none when it is exhausted.
     FontRecord* makeFontRecord() const;
