@@ -57,10 +57,19 @@ const std::vector<std::string> menuChoices{"Alt+F O",
                                            "Alt+W 3 Escape Escape",
                                            "F10 Right Right Down Escape Escape",
                                            "Alt Down Escape Escape"};
-// The frame's system menu; a greyed item leaves it open as above. The children are maximised, minimised
-// and restored by the mouse on their caption buttons and by Window > Cascade, Tile and Arrange Icons.
-const std::vector<std::string> windowStates{"Alt+Space X Escape Escape", "Alt+Space N Escape Escape",
-                                            "Alt+Space R Escape Escape"};
+// The frame's system menu and, left of the menu bar's first item, the active child's (or the frame's again),
+// with their Maximize, Minimize and Restore items; a greyed item leaves the menu open as above. Close is
+// never chosen. Ctrl+F6 and Ctrl+Shift+F6 switch between the children.
+const std::vector<std::string> windowStates{"Alt+Space X Escape Escape",
+                                            "Alt+Space N Escape Escape",
+                                            "Alt+Space R Escape Escape",
+                                            "F10 Left Down X Escape Escape",
+                                            "F10 Left Down N Escape Escape",
+                                            "F10 Left Down R Escape Escape",
+                                            "F10 Left Left Down X Escape Escape",
+                                            "F10 Left Left Down N Escape Escape",
+                                            "Ctrl+F6",
+                                            "Ctrl+Shift+F6"};
 // What dialogs are typed: patterns, line numbers, names. No "c" or "x": in a menu that a random click left
 // open they would choose Close or Exit. No "/": a typed editor name never reaches a program outside the run.
 const std::vector<std::string> typedTexts{

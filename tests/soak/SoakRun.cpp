@@ -92,8 +92,9 @@ std::vector<Memory> memoryLines(const std::string& output) {
 }
 
 // The document windows that the Window menu lists (ids 1000 and on; the first nine are listed), each of
-// which must be shown, with a size, among the MDI client's children. Where the user dragged the frame is
-// the user's business: a window partly off the screen is still shown.
+// which must be shown among the MDI client's children. Where the user dragged the frame, and how small
+// the user made it, is the user's business: a window partly off the screen, or tiled into a client area
+// of no height, is still shown.
 std::vector<int> listedWindows(const std::vector<std::string>& dump) {
     std::vector<int> listed;
     bool inWindowMenu = false;
@@ -106,39 +107,25 @@ std::vector<int> listedWindows(const std::vector<std::string>& dump) {
     return listed;
 }
 
-// The MDI children of a dump with their ids and whether each has a size. The class name ends in the
-// child's own digits, which the dump leaves out, so only its start is compared.
-struct ShownChild {
-    int id = 0;
-    bool sized = false;
-};
-
-std::vector<ShownChild> shownChildren(const std::vector<std::string>& dump) {
-    std::vector<ShownChild> children;
+// The ids of the MDI children a dump shows. The class name ends in the child's own digits, which the dump
+// leaves out, so only its start is compared.
+std::vector<int> shownChildren(const std::vector<std::string>& dump) {
+    const std::string prefix = "    child MDIchildCL";
+    std::vector<int> children;
     for (const std::string& line : dump) {
-        if (!startsWith(line, "    child MDIchildCL")) continue;
-        ShownChild child;
-        size_t idStart = line.find(' ', std::string("    child MDIchildCL").size());
-        size_t close = line.find('"', line.find('"') + 1);
-        int left, top, right, bottom;
-        if (idStart == std::string::npos || close == std::string::npos ||
-            std::sscanf(line.c_str() + idStart, "%d", &child.id) != 1 ||
-            std::sscanf(line.c_str() + close + 1, "%d %d %d %d", &left, &top, &right, &bottom) != 4)
-            continue;
-        child.sized = right > left && bottom > top;
-        children.push_back(child);
+        size_t idStart = startsWith(line, prefix) ? line.find(' ', prefix.size()) : std::string::npos;
+        int id = 0;
+        if (idStart != std::string::npos && std::sscanf(line.c_str() + idStart, "%d", &id) == 1)
+            children.push_back(id);
     }
     return children;
 }
 
 void checkWindows(const std::vector<std::string>& dump, std::vector<std::string>& faults) {
     auto children = shownChildren(dump);
-    for (int id : listedWindows(dump)) {
-        bool shown = false;
-        for (const ShownChild& child : children)
-            shown = shown || (child.id == id && child.sized);
-        if (!shown) faults.push_back("document window " + std::to_string(id) + " is listed but not shown");
-    }
+    for (int id : listedWindows(dump))
+        if (std::find(children.begin(), children.end(), id) == children.end())
+            faults.push_back("document window " + std::to_string(id) + " is listed but not shown");
 }
 
 } // namespace

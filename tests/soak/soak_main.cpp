@@ -19,6 +19,7 @@
 namespace {
 
 struct Options {
+    std::string self; // this program, for the replay command
     std::string program;
     std::string folder = "soak-runs";
     uint64_t seed = 1;
@@ -68,7 +69,7 @@ bool runSeed(const Options& options, uint64_t seed) {
         std::printf("  %s\n", fault.c_str());
     std::printf("  replay: %s --program %s --seed %llu --steps %d\n  kept: %s (script.txt, output.txt, "
                 "errors.txt)\n",
-                "tessaral_soak", options.program.c_str(), static_cast<unsigned long long>(seed),
+                options.self.c_str(), options.program.c_str(), static_cast<unsigned long long>(seed),
                 options.steps, path.c_str());
     return false;
 }
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     }
     // The program runs in each seed's folder.
     options.program = std::filesystem::absolute(options.program).string();
+    options.self = std::filesystem::absolute(argv[0]).string();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (options.durationSeconds <= 0) return runSeed(options, options.seed) ? 0 : 1;
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(options.durationSeconds);
