@@ -42,20 +42,32 @@ bool ButtonCaption::place() {
 }
 
 void ButtonCaption::draw(const RECT* update) {
-    DisplayContext* dc = displayContext();
     // The style without caption leaves the whole face to the glyph, also when the group paints; an empty
     // caption has no text to place a focus rectangle around, so nothing is drawn or erased either.
-    if (!dc || !layout || (style & noCaption) || !text.length() || !place()) return;
+    if (!displayContext() || !layout || (style & noCaption) || !text.length() || !place()) return;
+    inside([&](HDC hdc) {
+        SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+        // The focus rectangle belongs to buttons whose style asks for it; the flag still follows the focus.
+        uint16_t focused = focus;
+        if (!(style & focusStyle)) focus = 0;
+        Label3D::draw(update);
+        focus = focused;
+    });
+}
+
+void ButtonCaption::drawFocusInside(bool erase) {
+    if (!text.length()) return;
+    inside([&](HDC) { drawFocus(erase); });
+}
+
+template <typename Drawing> void ButtonCaption::inside(Drawing drawing) {
+    DisplayContext* dc = displayContext();
+    if (!dc || !layout) return;
     dc->begin();
     int saved = SaveDC(dc->hdc);
     RECT room = ButtonFace::inside(*layout, style, faceState == 2 || faceState == 3);
     IntersectClipRect(dc->hdc, room.left, room.top, room.right, room.bottom);
-    SetBkColor(dc->hdc, GetSysColor(COLOR_BTNFACE));
-    // The focus rectangle belongs to buttons whose style asks for it; the flag still follows the focus.
-    uint16_t focused = focus;
-    if (!(style & focusStyle)) focus = 0;
-    Label3D::draw(update);
-    focus = focused;
+    drawing(dc->hdc);
     RestoreDC(dc->hdc, saved);
     dc->end();
 }

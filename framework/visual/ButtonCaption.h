@@ -17,6 +17,9 @@ public:
     // Places the caption in the button's rectangle (its layout item) after the arrangement of the style,
     // then draws it on the face colour; a caption that does not fit is not drawn.
     void draw(const RECT* update) override;
+    // The focus rectangle alone, drawn or erased as the focus changes, cut like the caption to the inside of
+    // the button's frame and bevel.
+    void drawFocusInside(bool erase);
 
     uint16_t hasGlyph = 0;
     // The glyph's size, from the face's last drawing.
@@ -26,4 +29,6 @@ public:
 private:
     // False when the caption does not fit.
     bool place();
+    // Draws with the clip cut to the inside of the frame and bevel.
+    template <typename Drawing> void inside(Drawing drawing);
 };

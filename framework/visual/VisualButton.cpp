@@ -148,7 +148,11 @@ int16_t VisualButton::onFocus(const Event& event) {
         focusRectangle = (style & ButtonCaption::focusStyle) != 0;
     }
     // A dotted rectangle around no text would stand for nothing.
-    if (focusRectangle && label && handle && label->text.length()) label->drawFocus(!gained);
+    if (!focusRectangle || !label || !handle || !label->text.length()) return 0;
+    if (auto* buttonCaption = dynamic_cast<ButtonCaption*>(label))
+        buttonCaption->drawFocusInside(!gained);
+    else
+        label->drawFocus(!gained);
     return 0;
 }
 

@@ -193,6 +193,12 @@ TEST_F(FrameworkBitmapButton, TheDialogsShowTheirCheckMarksInsideTheFramesAndTak
         EXPECT_TRUE(showsImage(cancel, 0));
         EXPECT_TRUE(frameIsWhole(ok));
         EXPECT_TRUE(frameIsWhole(cancel));
+        // The focus goes there and back without a repaint between.
+        SetFocus(cancel->handle);
+        SetFocus(ok->handle);
+        settle();
+        EXPECT_TRUE(frameIsWhole(ok));
+        EXPECT_TRUE(frameIsWhole(cancel));
         POINT glyph = ok->buttonFace()->glyphAt, caption = ok->label->caption;
         if (c.style == glyphAbove)
             EXPECT_EQ(glyph.y + 28 + 1, caption.y);
