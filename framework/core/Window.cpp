@@ -85,8 +85,9 @@ void Window::createSystemWindow(HWND parentHandle, bool visualCtrlOnce) {
 
 void Window::appendAddressToClassName() {
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%ld",
-                  static_cast<long>(static_cast<int32_t>(reinterpret_cast<uintptr_t>(this))));
+    // The low 32 bits of the address, unsigned: a class name holds no minus sign.
+    std::snprintf(digits, sizeof digits, "%lu",
+                  static_cast<unsigned long>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this))));
     className.append(digits);
 }
 

@@ -112,7 +112,7 @@ TEST_F(FrameworkWindows, ClassesAreSharedByNameOrOwnWithTheObjectsAddress) {
     EXPECT_EQ(classOf(b.handle), "WindowCL");
     std::string expected =
         "WindowCL" +
-        std::to_string(static_cast<int32_t>(reinterpret_cast<uintptr_t>(static_cast<Window*>(&own))));
+        std::to_string(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(static_cast<Window*>(&own))));
     EXPECT_EQ(own.className.text(), expected);
     EXPECT_EQ(classOf(own.handle), expected);
     EXPECT_EQ(classNamesCalled("WindowCL"), 2) << "every registration is listed, even a repeated one";

@@ -47,7 +47,7 @@ TEST_F(FrameworkMdiChild, IsCreatedHiddenWithAClassOfItsOwnAndPostsNothing) {
     EXPECT_STREQ(text, "New");
     std::string className =
         "MDIchildCL" +
-        std::to_string(static_cast<int32_t>(reinterpret_cast<uintptr_t>(static_cast<Window*>(&child))));
+        std::to_string(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(static_cast<Window*>(&child))));
     EXPECT_EQ(child.className.text(), className);
     SimpleList::Iterator it(*application->classNames);
     while (auto* name = static_cast<String*>(it.next()))

@@ -32,7 +32,7 @@ using FrameworkMdiFrame = MdiTest;
 TEST_F(FrameworkMdiFrame, OwnClassClientAndWindowMenu) {
     std::string expected =
         "MDIframeCL" +
-        std::to_string(static_cast<int32_t>(reinterpret_cast<uintptr_t>(static_cast<Window*>(frame))));
+        std::to_string(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(static_cast<Window*>(frame))));
     EXPECT_EQ(classOf(frame->handle), expected);
     EXPECT_TRUE(listedClass(expected.c_str()));
     EXPECT_EQ(application->mainWindow, frame);
