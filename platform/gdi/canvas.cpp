@@ -1,6 +1,7 @@
 // The canvas of a DC: its surface, its drawable rectangles in surface coordinates, and the bookkeeping
 // that every drawing call shares (what to present again, which text runs remain visible).
 #include <algorithm>
+#include <optional>
 
 #include "platform/gdi/gdi_private.h"
 
@@ -47,28 +48,33 @@ bool Canvas::contains(int x, int y) const {
     });
 }
 
+// Each of the bookkeeping calls keeps to the drawable rectangles themselves, not to their bounds: what a
+// covering window hides of the box is not drawn, so the text on record there is not gone either.
 void Canvas::touched(const Box& box) {
     if (!surface_) return;
-    Box visible = box.intersect(clipBounds_);
-    if (visible.isEmpty()) return;
-    RECT r = rectOf(visible);
-    surface_->markDirty(r);
-    surface_->coverText(r);
+    forEachClipped(box, [&](const Box& part) {
+        RECT r = rectOf(part);
+        surface_->markDirty(r);
+        surface_->coverText(r);
+    });
 }
 
 void Canvas::marked(const Box& box) {
     if (!surface_) return;
-    Box visible = box.intersect(clipBounds_);
-    if (!visible.isEmpty()) surface_->markDirty(rectOf(visible));
+    forEachClipped(box, [&](const Box& part) { surface_->markDirty(rectOf(part)); });
 }
 
+// The run is recorded over the bounds of its visible parts.
 void Canvas::drewText(const Box& box, std::string text) {
     if (!surface_) return;
-    Box visible = box.intersect(clipBounds_);
-    if (visible.isEmpty()) return;
-    RECT r = rectOf(visible);
-    surface_->markDirty(r);
-    surface_->addText(r, std::move(text));
+    std::optional<Box> shown;
+    forEachClipped(box, [&](const Box& part) {
+        surface_->markDirty(rectOf(part));
+        shown = shown ? Box{std::min(shown->left, part.left), std::min(shown->top, part.top),
+                            std::max(shown->right, part.right), std::max(shown->bottom, part.bottom)}
+                      : part;
+    });
+    if (shown) surface_->addText(rectOf(*shown), std::move(text));
 }
 
 } // namespace platform::gdi

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "tests/platform/user/user_fixture.h"
 
 namespace platform::testing {
@@ -26,6 +29,32 @@ TEST_F(ChildClipping, AChildPastTheClientAreaLeavesTheFrameAndScrollBarDrawn) {
         EXPECT_EQ(pixel(withChild, barX, y), pixel(plain, barX, y));
         EXPECT_EQ(pixel(withChild, 119, y), pixel(plain, 119, y)) << "the right border";
     }
+}
+
+// Drawing into a window that a sibling covers in part neither draws over the sibling nor forgets the text
+// on record there, although the drawing's box reaches across it.
+TEST_F(ChildClipping, DrawingBelowASiblingKeepsTheSiblingsTextOnRecord) {
+    HWND top = topLevel("Top", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 200, 150});
+    HWND below = child(top, 1, RECT{10, 10, 190, 140}, WS_VISIBLE | WS_CLIPSIBLINGS);
+    HWND above = child(top, 2, RECT{120, 50, 190, 90}, WS_VISIBLE | WS_CLIPSIBLINGS);
+    SetWindowPos(above, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    pump();
+    HDC dc = GetDC(above);
+    TextOut(dc, 2, 2, "above", 5);
+    ReleaseDC(above, dc);
+    dc = GetDC(below);
+    RECT all;
+    GetClientRect(below, &all);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    TextOut(dc, 0, 45, "below and behind", 16);
+    ReleaseDC(below, dc);
+    pump();
+
+    std::vector<std::string> texts;
+    for (const host::TextRun& run : fakeHost().presented.at(hostIdOf(top)).textRuns)
+        texts.push_back(run.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"above", "below and behind"}));
+    EXPECT_NE(pixel(top, 150, 80), RGB(0, 0, 0)) << "the sibling is not drawn over";
 }
 
 } // namespace
