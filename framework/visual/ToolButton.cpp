@@ -14,26 +14,15 @@ ToolButton::ToolButton(Window* bar, LayoutBox* layout, uint32_t style, uint16_t 
         if (face)
             face->setGlyphRect(glyph.left, glyph.top, static_cast<int16_t>(glyph.right - glyph.left),
                                static_cast<int16_t>(glyph.bottom - glyph.top));
-        // The caption stays empty and hidden, so that erasing its focus rectangle cannot mark the border.
-        auto* caption = new ButtonCaption(root, fillingItem(), this->style, "");
-        if (caption) caption->setVisible(false);
-        holdParts(face, caption);
+        holdParts(face, new ButtonCaption(root, fillingItem(), this->style, ""));
     }
     create();
 }
 
-ButtonFace* ToolButton::buttonFace() const {
-    return dynamic_cast<ButtonFace*>(primary);
-}
-
 void ToolButton::setDisabled(bool flag) {
-    ButtonFace* face = buttonFace();
-    if (!face) return;
-    face->disabled = flag ? 1 : 0;
-    if (label) label->disabled = face->disabled;
-    if (handle) face->draw(nullptr);
+    disableButtonFace(flag);
 }
 
 void ToolButton::setButtonStyle(DWORD newStyle) {
-    if (ButtonFace* face = buttonFace()) face->toggle = (newStyle & PushFace::toggleStyle) ? 1 : 0;
+    toggleButtonFace(newStyle);
 }

@@ -8,7 +8,6 @@
 #include "framework/visual/VisualButton.h"
 
 class Bitmap;
-class ButtonFace;
 
 class ToolButton : public VisualButton {
 public:
@@ -22,6 +21,4 @@ public:
 
     void setDisabled(bool flag) override;
     void setButtonStyle(DWORD newStyle) override;
-
-    ButtonFace* buttonFace() const;
 };
