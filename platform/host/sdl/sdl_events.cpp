@@ -2,7 +2,6 @@
 // doings with the windows, dropped files, and the end of the session (SDL turns SIGINT and SIGTERM into
 // its quit event).
 #include <algorithm>
-#include <climits>
 
 #include "platform/host/sdl/sdl_driver.h"
 
@@ -11,6 +10,8 @@ namespace platform::host {
 namespace {
 
 constexpr uint32_t kWaitForever = UINT32_MAX;
+// Short enough that input is taken without a delay anyone notices, long enough to leave the processor idle.
+constexpr Uint64 kPollStepMs = 10;
 constexpr int kWheelNotch = 120;
 
 template <typename T, typename Same> bool takeAsked(std::deque<T>& asked, Same same) {
@@ -37,20 +38,22 @@ int buttonOf(Uint8 sdlButton) {
 
 } // namespace
 
+// The wait polls SDL in short steps rather than blocking in SDL_WaitEvent: SDL's blocking wait wakes itself
+// by sending an X event to one of the program's windows over a second connection to the display server,
+// and when the layer destroys that window before the server has taken the event (a window closed by the
+// key that ended the wait), the server reports a BadWindow error, which ends the program.
 bool SdlDriver::waitEvent(Event& event, uint32_t timeoutMs) {
     const Uint64 deadline = SDL_GetTicks64() + timeoutMs;
     while (pending_.empty()) {
         SDL_Event e;
-        if (timeoutMs == kWaitForever) {
-            if (!SDL_WaitEvent(&e)) return false;
-        } else {
-            Uint64 now = SDL_GetTicks64();
-            Uint64 left = deadline > now ? deadline - now : 0;
-            int got = left == 0 ? SDL_PollEvent(&e)
-                                : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Uint64>(left, INT_MAX)));
-            if (!got) return false;
+        if (SDL_PollEvent(&e)) {
+            translate(e);
+            continue;
         }
-        translate(e);
+        Uint64 now = SDL_GetTicks64();
+        if (timeoutMs != kWaitForever && now >= deadline) return false;
+        Uint64 left = timeoutMs == kWaitForever ? kPollStepMs : deadline - now;
+        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(left, kPollStepMs)));
     }
     event = std::move(pending_.front());
     pending_.pop_front();
