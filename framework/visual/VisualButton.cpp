@@ -29,7 +29,6 @@ VisualButton::VisualButton(Window* dialog, uint16_t controlId)
 VisualButton::VisualButton(Window* dialog, uint16_t controlId, Replaced replaced)
     : VisualCtrl(dialog, controlId), replaced(replaced) {
     isButton = 1;
-    if (replaced.font) setFont(replaced.font, false);
 }
 
 VisualButton::Replaced VisualButton::takeOver(Window* dialog, uint16_t controlId) {
@@ -37,18 +36,12 @@ VisualButton::Replaced VisualButton::takeOver(Window* dialog, uint16_t controlId
     Window* old = dialog ? dialog->findChild(controlId) : nullptr;
     if (!old) return found;
     if (auto* visual = dynamic_cast<VisualCtrl*>(old)) {
-        found.font = visual->font;
         found.focus = visual->label ? visual->label->focus : 0;
         if (auto* oldFace = dynamic_cast<ButtonFace*>(visual->primary))
             found.defaultRing = oldFace->defaultRing;
-        // A template item made by a factory is replaced like a system control; the dialog's attaching
-        // otherwise leaves visual controls alone.
-        if (visual->kind == CtrlWindow::visualNew || visual->kind == CtrlWindow::visualAttached)
-            visual->kind = CtrlWindow::plainControl;
         return found;
     }
     if (old->handle) {
-        found.font = static_cast<HFONT>(SendMessage(old->handle, WM_GETFONT, 0, 0));
         found.focus = GetFocus() == old->handle ? 1 : 0;
         found.defaultRing = found.focus;
     }

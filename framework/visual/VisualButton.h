@@ -61,7 +61,6 @@ protected:
 private:
     // What a replaced item hands on; read before the base construction deletes it.
     struct Replaced {
-        HFONT font = 0;
         uint16_t focus = 0;
         uint16_t defaultRing = 0;
     };

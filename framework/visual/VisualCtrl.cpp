@@ -25,16 +25,28 @@ VisualCtrl::VisualCtrl(Window* parent, LayoutBox* layout, DWORD style, const cha
     buildTree(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
 }
 
-VisualCtrl::VisualCtrl(Window* dialog, uint16_t controlId) : CtrlWindow(dialog, controlId) {
+VisualCtrl::VisualCtrl(Window* dialog, uint16_t controlId)
+    : VisualCtrl(dialog, controlId, takeOverItem(dialog, controlId)) {}
+
+VisualCtrl::VisualCtrl(Window* dialog, uint16_t controlId, HFONT itemFont) : CtrlWindow(dialog, controlId) {
     if (!handle) return;
     kind = visualAttached;
     background = GetSysColor(COLOR_BTNFACE);
-    auto oldFont = static_cast<HFONT>(SendMessage(handle, WM_GETFONT, 0, 0));
     // From now on the window's messages come to this object's procedure, not the old control's.
     previousProc = nullptr;
     SetWindowLong(handle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&visualCtrlProc));
     SetWindowWord(handle, GWW_ID, id);
-    buildTree(oldFont ? oldFont : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    buildTree(itemFont ? itemFont : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+}
+
+HFONT VisualCtrl::takeOverItem(Window* dialog, uint16_t controlId) {
+    Window* old = dialog ? dialog->findChild(controlId) : nullptr;
+    if (!old) return 0;
+    if (auto* visual = dynamic_cast<VisualCtrl*>(old)) {
+        if (visual->kind == visualNew || visual->kind == visualAttached) visual->kind = plainControl;
+        return visual->font;
+    }
+    return old->handle ? static_cast<HFONT>(SendMessage(old->handle, WM_GETFONT, 0, 0)) : 0;
 }
 
 VisualCtrl::~VisualCtrl() {

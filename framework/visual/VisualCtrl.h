@@ -51,6 +51,11 @@ public:
     uint16_t isButton = 0;
 
 private:
+    VisualCtrl(Window* dialog, uint16_t controlId, HFONT itemFont);
+    // The font of the dialog's item with the id, read before the base construction deletes the item. An
+    // item that a factory made is handed over as a system control is, which the dialog's attaching
+    // otherwise leaves alone.
+    static HFONT takeOverItem(Window* dialog, uint16_t controlId);
     void buildTree(HFONT initialFont);
     void redrawLabel();
 };

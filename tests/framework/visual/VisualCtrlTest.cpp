@@ -79,4 +79,18 @@ TEST_F(FrameworkVisualCtrl, ReplacingADialogItemTakesOverItsWindowAndDeletesTheO
         << "the window's messages reach the new object";
 }
 
+// A template item that a factory made is itself a visual control: it is replaced all the same, and its
+// font, which only the old object knew, goes on to the new one.
+TEST_F(FrameworkVisualCtrl, ReplacingAVisualItemKeepsItsFont) {
+    auto* old = makeStatic(frame, "Direction");
+    HFONT font = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+    SendMessage(old->handle, WM_SETFONT, static_cast<WPARAM>(font), 0);
+    HWND window = old->handle;
+    auto* control = new VisualCtrl(frame, 120);
+    EXPECT_EQ(control->handle, window);
+    EXPECT_EQ(frame->findChild(120), control);
+    EXPECT_EQ(control->getFont(), font);
+    EXPECT_EQ(static_cast<HFONT>(SendMessage(window, WM_GETFONT, 0, 0)), font);
+}
+
 } // namespace
