@@ -62,7 +62,7 @@ HWND targetAt(POINT point, int& hit) {
         Window* w = findWindow(target);
         if (!w) return 0;
         if (hit != HTTRANSPARENT) return target;
-        target = isChild(*w) ? w->parent : 0;
+        target = windowBeneath(target, point);
     }
     return 0;
 }

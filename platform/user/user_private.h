@@ -134,6 +134,10 @@ enum class PositionSource : uint8_t { Program, Host };
 constexpr UINT kStateChange = 0x8000;
 // SetWindowPos with the documented messages, invalidation and activation; a change that the host made
 // (the user moved the window on the desktop) is not sent back to it.
+// The window under the point beneath `window`, which lets the mouse through (HTTRANSPARENT): the window
+// there in the first sibling below it that holds the point, else its parent; 0 when a top-level window
+// has nothing below.
+HWND windowBeneath(HWND window, POINT screenPoint);
 void setWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags,
                   PositionSource source = PositionSource::Program);
 enum class ShowState : uint8_t { Normal, Minimized, Maximized };

@@ -98,6 +98,14 @@ HWND childAt(const Window& w, POINT screenPoint) {
     return w.handle;
 }
 
+// Where WindowFromPoint finds windows: shown ones, and among child windows only enabled ones; a
+// minimised top-level window is on the task bar, not on the screen.
+bool findableAt(const Window& w, POINT screenPoint) {
+    if (!(w.style & WS_VISIBLE)) return false;
+    if (isChild(w) ? (w.style & WS_DISABLED) != 0 : (w.style & WS_MINIMIZE) != 0) return false;
+    return contains(screenWindowRect(w), screenPoint);
+}
+
 } // namespace
 
 void setWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags,
@@ -174,6 +182,20 @@ void setWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     }
 }
 
+HWND windowBeneath(HWND window, POINT screenPoint) {
+    Window* w = findWindow(window);
+    if (!w) return 0;
+    Window* parent = isChild(*w) ? parentOf(*w) : &desktop();
+    if (!parent) return 0;
+    const std::vector<HWND>& siblings = parent->children;
+    auto it = std::find(siblings.begin(), siblings.end(), window);
+    if (it != siblings.end()) ++it;
+    for (; it != siblings.end(); ++it)
+        if (const Window* below = findWindow(*it); below && findableAt(*below, screenPoint))
+            return childAt(*below, screenPoint);
+    return isChild(*w) ? w->parent : 0;
+}
+
 } // namespace platform::user
 
 using namespace platform::user;
@@ -194,13 +216,8 @@ BOOL BringWindowToTop(HWND window) {
 }
 
 HWND WindowFromPoint(POINT point) {
-    for (HWND top : desktop().children) {
-        const Window* w = findWindow(top);
-        // A minimised top-level window lives on the desktop's task bar, not on the screen.
-        if (w && (w->style & WS_VISIBLE) && !(w->style & WS_MINIMIZE) &&
-            contains(screenWindowRect(*w), point))
-            return childAt(*w, point);
-    }
+    for (HWND top : desktop().children)
+        if (const Window* w = findWindow(top); w && findableAt(*w, point)) return childAt(*w, point);
     return 0;
 }
 

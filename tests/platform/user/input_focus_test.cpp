@@ -53,6 +53,33 @@ TEST_F(InputScene, MouseMessagesGoToTheWindowUnderTheCursorInClientCoordinates) 
     EXPECT_EQ(p.x, 250);
 }
 
+// A window that lets the mouse through (HTTRANSPARENT, as a group box does) passes a press to the sibling
+// below it at the point, and to its parent where no sibling lies below.
+TEST_F(InputScene, ATransparentWindowPassesThePressToTheSiblingBelow) {
+    Scene s = scene();
+    HWND over = child(s.top, 8, RECT{30, 30, 120, 100});
+    SetWindowPos(over, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    answer = [over](HWND w, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (w == over && message == WM_NCHITTEST) return HTTRANSPARENT;
+        return std::nullopt;
+    };
+    pump();
+    seen.clear();
+    struct Case {
+        int x, y;
+        HWND taker;
+    };
+    for (const Case& c : {Case{145, 145, s.kid}, Case{200, 180, s.top}}) {
+        seen.clear();
+        mouse(K::MouseDown, c.x, c.y);
+        mouse(K::MouseUp, c.x, c.y);
+        pump();
+        auto presses = only({WM_LBUTTONDOWN});
+        ASSERT_EQ(presses.size(), 1u) << c.x;
+        EXPECT_EQ(presses[0].window, c.taker) << c.x;
+    }
+}
+
 TEST_F(InputScene, CaptureTakesEveryMouseMessage) {
     Scene s = scene();
     SetCapture(s.kid);
