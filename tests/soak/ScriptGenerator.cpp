@@ -170,9 +170,11 @@ public:
 
     // Brings the frame back to where a user sees it, dumps, closes every file, and measures.
     // Escape closes the dialogs, the boxes and the help window; Enter the About box, whose one button is
-    // OK; the frame's system menu restores it when it is minimised or maximised.
+    // OK. F1 brings the help window to the front, where Escape closes it. The frame's system menu restores
+    // the frame when it is minimised or maximised.
     void finish(int opened) {
         line("key Escape Escape Escape Escape Enter Escape Escape Escape");
+        line("key F1 Escape");
         line("key Alt+Space R Escape Escape");
         dump();
         script_.finalDump = script_.dumps;
