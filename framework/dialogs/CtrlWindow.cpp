@@ -5,6 +5,7 @@
 #include "framework/core/ScrollState.h"
 #include "framework/core/WinMap.h"
 #include "framework/core/WindowProcedures.h"
+#include "framework/dialogs/DialogFrame.h"
 
 CtrlWindow::CtrlWindow(Window* parent, LayoutBox* layout, DWORD controlStyle, const char* text,
                        uint16_t controlId)
@@ -24,7 +25,14 @@ CtrlWindow::CtrlWindow(Window* dialog, uint16_t controlId) : ChildWindow(nullptr
 void CtrlWindow::attachTo(Window* dialog, uint16_t controlId) {
     if (!dialog) return;
     auto* old = dynamic_cast<CtrlWindow*>(dialog->findChild(controlId));
-    if (!old || old->kind == visualNew || old->kind == visualAttached) return;
+    if (!old || old->kind == visualNew || old->kind == visualAttached) {
+        // The dialog stays as it is; the wrapper is the dialog's to delete, as an attached one would be.
+        if (auto* frame = dynamic_cast<DialogFrame*>(dialog)) {
+            frame->keepUnattached(this);
+            unattachedIn = frame;
+        }
+        return;
+    }
     void** entry = dialog->childEntry(controlId);
     *entry = this;
     parent = dialog;
@@ -62,6 +70,7 @@ void CtrlWindow::attachTo(Window* dialog, uint16_t controlId) {
 }
 
 CtrlWindow::~CtrlWindow() {
+    if (unattachedIn) unattachedIn->releaseUnattached(this);
     // The control's own procedure takes the messages of its destruction: this object is going.
     if (handle && previousProc && !(flags & systemWindowDestroyed) && IsWindow(handle))
         SetWindowLong(handle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));

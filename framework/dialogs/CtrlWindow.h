@@ -8,6 +8,8 @@
 #include "framework/core/Binding.h"
 #include "framework/core/ChildWindow.h"
 
+class DialogFrame;
+
 class CtrlWindow : public ChildWindow {
 public:
     enum Kind : uint16_t {
@@ -67,6 +69,9 @@ protected:
 
 private:
     void attachTo(Window* dialog, uint16_t controlId);
+
+    // The dialog that keeps this wrapper because it had no control to attach it to.
+    DialogFrame* unattachedIn = nullptr;
 };
 
 // The window procedure of subclassed controls.

@@ -94,6 +94,17 @@ DialogFrame::~DialogFrame() {
     delete menu;
     delete dialogFont;
     releaseTemplate();
+    ObjectList::Iterator it(unattached);
+    while (auto* wrapper = static_cast<Window*>(it.next()))
+        delete wrapper;
+}
+
+void DialogFrame::keepUnattached(Window* wrapper) {
+    unattached.append(wrapper);
+}
+
+void DialogFrame::releaseUnattached(Window* wrapper) {
+    unattached.remove(wrapper);
 }
 
 WNDCLASS* DialogFrame::windowClass() {

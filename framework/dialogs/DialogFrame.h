@@ -55,6 +55,11 @@ public:
     size_t itemsOffset = 0;
     ResourceName menuName;
     Menu* menu = nullptr;
+    // A wrapper made to attach to an id the dialog has no control for: it stays without a window and the
+    // dialog deletes it with itself, unless its owner deletes it first (it leaves the dialog then).
+    void keepUnattached(Window* wrapper);
+    void releaseUnattached(Window* wrapper);
+
     Font* dialogFont = nullptr;
     int16_t defaultButtonId = -1;
     uint16_t modal = 0;
@@ -62,6 +67,8 @@ public:
     SIZE clientSize{0, 0};
 
 private:
+    ObjectList unattached;
+
     void loadTemplate();
     void readHeader();
     void releaseTemplate();

@@ -59,6 +59,26 @@ TEST_F(DialogTest, AttachingTakesOverTheTemplateObject) {
     EXPECT_STREQ(edit->text().text(), "abc");
     EditCtrl nowhere(&dialog, 999);
     EXPECT_EQ(nowhere.handle, 0);
+    EXPECT_EQ(dialog.findChild(999), nullptr) << "the dialog stays as it is";
+}
+
+// A wrapper for an id the dialog has no control for stays without a window; the dialog deletes it with
+// itself, as it deletes the wrappers it holds.
+TEST_F(DialogTest, AWrapperForAMissingIdGoesWithTheDialog) {
+    struct Counted : EditCtrl {
+        Counted(Window* dialog, uint16_t id, int& deleted) : EditCtrl(dialog, id), deleted(deleted) {}
+        ~Counted() override { ++deleted; }
+        int& deleted;
+    };
+    serve(610, controls());
+    int deleted = 0;
+    auto* dialog = new CommandDialog(owner, 610);
+    auto* orphan = new Counted(dialog, 999, deleted);
+    EXPECT_EQ(orphan->handle, 0);
+    delete new Counted(dialog, 998, deleted); // an owner may still delete it first
+    EXPECT_EQ(deleted, 1);
+    delete dialog;
+    EXPECT_EQ(deleted, 2);
 }
 
 TEST_F(DialogTest, EditsValidateOnTextCombosOnTextOrSelection) {
