@@ -1,9 +1,7 @@
-// The table behind every GDI handle: a 16-bit value names a slot. Freed values wait in a queue and come
-// back oldest first, and only after every value has been handed out once, so that a handle kept after its
-// object was deleted keeps failing instead of naming a newer object.
-#include <deque>
-
+// The table behind every GDI handle: a 16-bit value names a slot, reused as every handle table of the
+// layer reuses them.
 #include "platform/gdi/gdi_private.h"
+#include "platform/kernel/handle_slots.h"
 
 namespace platform::gdi {
 
@@ -13,48 +11,27 @@ namespace {
 // backgrounds, FillRect), and 0 is no handle.
 constexpr size_t kReservedHandles = 0x20;
 
-struct HandleTable {
-    std::vector<std::unique_ptr<Object>> slots = std::vector<std::unique_ptr<Object>>(kReservedHandles + 1);
-    std::deque<HANDLE> freed;
-};
+using HandleTable = kernel::HandleSlots<Object>;
 
 // The table outlives every other static object, so that the window manager's tables may still release
 // their DCs while the program ends; the system reclaims its memory.
 HandleTable& table() {
-    static HandleTable* instance = new HandleTable;
+    static HandleTable* instance = new HandleTable(kReservedHandles + 1, 0xFFFF);
     return *instance;
 }
 
 } // namespace
 
 HANDLE addObject(std::unique_ptr<Object> object) {
-    HandleTable& t = table();
-    HANDLE handle = 0;
-    if (t.slots.size() <= 0xFFFF) {
-        handle = static_cast<HANDLE>(t.slots.size());
-        t.slots.push_back(nullptr);
-    } else if (!t.freed.empty()) {
-        handle = t.freed.front();
-        t.freed.pop_front();
-    } else {
-        return 0;
-    }
-    t.slots[handle] = std::move(object);
-    return handle;
+    return table().add(std::move(object));
 }
 
 Object* findObject(HANDLE handle) {
-    HandleTable& t = table();
-    return handle < t.slots.size() ? t.slots[handle].get() : nullptr;
+    return table().find(handle);
 }
 
 void removeObject(HANDLE handle) {
-    HandleTable& t = table();
-    if (handle == 0 || handle >= t.slots.size() || !t.slots[handle]) return;
-    // The slot is emptied before the object goes, so that its destructor sees its handle as stale.
-    std::unique_ptr<Object> object = std::move(t.slots[handle]);
-    t.freed.push_back(handle);
-    object.reset();
+    table().take(handle);
 }
 
 } // namespace platform::gdi

@@ -3,45 +3,33 @@
 // command id goes through the pop-ups too, as on the original.
 #include <algorithm>
 #include <cstring>
-#include <deque>
 
+#include "platform/kernel/handle_slots.h"
 #include "platform/user/user_private.h"
 
 namespace platform::user {
 
 namespace {
 
-// Menu handles have a range of their own; freed values come back only after every value was used once,
-// so that a handle kept after its menu was destroyed keeps failing.
+// Menu handles have a range of their own, reused as every handle table of the layer reuses them, so that
+// a handle kept after its menu was destroyed keeps failing.
 constexpr HMENU kFirstMenu = 0x0010;
 constexpr HMENU kLastMenu = 0xFFF0;
 
-struct MenuTable {
-    std::vector<std::unique_ptr<Menu>> slots = std::vector<std::unique_ptr<Menu>>(kFirstMenu);
-    std::deque<HMENU> freed;
-};
+using MenuTable = kernel::HandleSlots<Menu>;
 
 MenuTable& table() {
-    static MenuTable instance;
+    static MenuTable instance(kFirstMenu, kLastMenu);
     return instance;
 }
 
 HMENU newMenu(bool popupKind) {
-    MenuTable& t = table();
-    HMENU handle = 0;
-    if (t.slots.size() <= kLastMenu) {
-        handle = static_cast<HMENU>(t.slots.size());
-        t.slots.emplace_back();
-    } else if (!t.freed.empty()) {
-        handle = t.freed.front();
-        t.freed.pop_front();
-    } else {
-        return 0;
-    }
     auto menu = std::make_unique<Menu>();
-    menu->handle = handle;
-    menu->popupKind = popupKind;
-    t.slots[handle] = std::move(menu);
+    Menu* m = menu.get();
+    m->popupKind = popupKind;
+    HMENU handle = table().add(std::move(menu));
+    if (!handle) return 0;
+    m->handle = handle;
     menuChanged(handle);
     return handle;
 }
@@ -86,8 +74,7 @@ void destroyMenu(HMENU handle) {
     // A window keeps no handle of a menu that is gone.
     for (HWND window : allWindows())
         if (Window* w = findWindow(window); w && !isChild(*w) && w->menu == handle) SetMenu(window, 0);
-    table().slots[handle].reset();
-    table().freed.push_back(handle);
+    table().take(handle);
     for (const MenuItem& item : items)
         if (item.popup) destroyMenu(item.popup);
 }
@@ -107,8 +94,7 @@ BOOL takeOut(HMENU menu, UINT position, UINT flags, bool destroy) {
 } // namespace
 
 Menu* findMenu(HMENU handle) {
-    MenuTable& t = table();
-    return handle < t.slots.size() ? t.slots[handle].get() : nullptr;
+    return table().find(handle);
 }
 
 MenuItem* findMenuItem(HMENU handle, UINT item, UINT flags, Menu** holder) {

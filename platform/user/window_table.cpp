@@ -1,10 +1,8 @@
 // The table behind every window handle, and the desktop window at the root of the tree.
 //
-// Handles are handed out in increasing order and freed values come back oldest first, only after every
-// value has been used once, so that a handle kept after its window was destroyed keeps failing instead of
-// naming a newer window.
-#include <deque>
-
+// Handles are reused as every handle table of the layer reuses them, so that a handle kept after its window
+// was destroyed keeps failing instead of naming a newer window.
+#include "platform/kernel/handle_slots.h"
 #include "platform/user/user_private.h"
 
 namespace platform::user {
@@ -16,13 +14,10 @@ namespace {
 constexpr HWND kFirstHandle = 0x0010;
 constexpr HWND kLastHandle = 0xFFFD;
 
-struct WindowTable {
-    std::vector<std::unique_ptr<Window>> slots = std::vector<std::unique_ptr<Window>>(kFirstHandle);
-    std::deque<HWND> freed;
-};
+using WindowTable = kernel::HandleSlots<Window>;
 
 WindowTable& table() {
-    static WindowTable instance;
+    static WindowTable instance(kFirstHandle, kLastHandle);
     return instance;
 }
 
@@ -52,33 +47,18 @@ HWND makeDesktop() {
 } // namespace
 
 Window* findWindow(HWND handle) {
-    WindowTable& t = table();
-    return handle < t.slots.size() ? t.slots[handle].get() : nullptr;
+    return table().find(handle);
 }
 
 HWND addWindow(std::unique_ptr<Window> window) {
-    WindowTable& t = table();
-    HWND handle = 0;
-    if (t.slots.size() <= kLastHandle) {
-        handle = static_cast<HWND>(t.slots.size());
-        t.slots.push_back(nullptr);
-    } else if (!t.freed.empty()) {
-        handle = t.freed.front();
-        t.freed.pop_front();
-    } else {
-        return 0;
-    }
-    window->handle = handle;
-    t.slots[handle] = std::move(window);
+    Window* w = window.get();
+    HWND handle = table().add(std::move(window));
+    if (handle) w->handle = handle;
     return handle;
 }
 
 void removeWindow(HWND handle) {
-    WindowTable& t = table();
-    if (handle >= t.slots.size() || !t.slots[handle]) return;
-    // The slot is emptied first, so that anything the window's destruction calls sees the handle as stale.
-    std::unique_ptr<Window> window = std::move(t.slots[handle]);
-    t.freed.push_back(handle);
+    table().take(handle);
 }
 
 Window& desktop() {
@@ -94,9 +74,7 @@ Window& desktop() {
 
 std::vector<HWND> allWindows() {
     std::vector<HWND> handles;
-    const WindowTable& t = table();
-    for (size_t i = 0; i < t.slots.size(); ++i)
-        if (t.slots[i]) handles.push_back(static_cast<HWND>(i));
+    table().forEach([&](HWND handle) { handles.push_back(handle); });
     return handles;
 }
 
