@@ -123,6 +123,7 @@ void SdlDriver::destroyWindow(WindowId window) {
     if (!w) return;
     SDL_DestroyWindow(w->sdl);
     windows_.erase(window);
+    if (focused_ == window) focused_ = 0;
     if (drop_ && drop_->window == window) drop_.reset();
     std::erase_if(pending_, [window](const Event& e) { return e.window == window; });
 }
@@ -175,6 +176,7 @@ void SdlDriver::raiseWindow(WindowId window) {
         w->minimized = false;
         SDL_RestoreWindow(w->sdl);
     }
+    w->activatedByLayer = true;
     SDL_RaiseWindow(w->sdl);
     if (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_SHOWN) SDL_SetWindowInputFocus(w->sdl);
 }

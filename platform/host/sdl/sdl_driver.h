@@ -68,6 +68,9 @@ private:
         bool minimized = false;
         // The framebuffer was made anew (resized) and holds none of the surface yet.
         bool framebufferStale = true;
+        // Whether the layer has activated the window. A window it only showed (a pop-up menu) leaves the
+        // keyboard where it is, even where the desktop hands the new window the focus.
+        bool activatedByLayer = false;
         // Positions and sizes asked of the desktop whose reports are still to come: a report of one of
         // them is the layer's own doing and not passed back.
         std::deque<Pair> askedPositions;
@@ -88,6 +91,7 @@ private:
     void translateWheel(const SDL_MouseWheelEvent& e);
     void translateDrop(const SDL_DropEvent& e);
     bool focusComesBackAtOnce();
+    void focusGained(HostWindow& w, WindowId id);
     Pair screenPoint(const HostWindow& w, int x, int y) const;
     Pair pointerOnScreen() const;
     Event& queue(EventKind kind, WindowId window);
@@ -99,6 +103,8 @@ private:
     std::optional<Event> drop_;
     uint8_t keyModifiers_ = 0; // as of the last key event, for the text that follows it
     Pair lastPointer_{INT32_MIN, INT32_MIN};
+    // The window that has the keyboard as the layer sees it, 0 when none.
+    WindowId focused_ = 0;
     float wheelRemainder_ = 0;
 
     // ---- Cursors and sound (sdl_cursors.cpp, sdl_beep.cpp) ----

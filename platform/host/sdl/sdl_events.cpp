@@ -120,6 +120,18 @@ bool SdlDriver::focusComesBackAtOnce() {
     return false;
 }
 
+// A window the layer has not activated (a pop-up menu that a desktop without a window manager, or one
+// that focuses every new window, gave the keyboard) hands it back to the window that had it: on that
+// era's desktop a pop-up menu leaves the focus and the activation where they are.
+void SdlDriver::focusGained(HostWindow& w, WindowId id) {
+    if (!w.activatedByLayer) {
+        if (HostWindow* had = find(focused_); had && had != &w) SDL_SetWindowInputFocus(had->sdl);
+        return;
+    }
+    focused_ = id;
+    queue(EventKind::Activated, id);
+}
+
 void SdlDriver::translateWindowEvent(const SDL_WindowEvent& e) {
     HostWindow* w = find(e.windowID);
     if (!w) return;
@@ -161,7 +173,7 @@ void SdlDriver::translateWindowEvent(const SDL_WindowEvent& e) {
         w->minimized = false;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        queue(EventKind::Activated, id);
+        focusGained(*w, id);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (!focusComesBackAtOnce()) queue(EventKind::Deactivated, id);

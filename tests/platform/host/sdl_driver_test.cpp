@@ -133,6 +133,12 @@ TEST_F(SdlDriverTest, TheLayersOwnMovesAreNotReportedBackButTheDesktopsAre) {
 
 TEST_F(SdlDriverTest, WindowEventsOfTheDesktop) {
     WindowId other = driver_->createWindow(RECT{0, 0, 10, 10}, "Other");
+    WindowId popup = driver_->createWindow(RECT{20, 20, 40, 40}, "");
+    driver_->showWindow(other, true);
+    driver_->showWindow(popup, true);
+    driver_->raiseWindow(window_);
+    driver_->raiseWindow(other);
+    drain();
     struct Case {
         std::vector<std::pair<Uint8, WindowId>> pushed;
         std::vector<std::pair<EventKind, WindowId>> expected;
@@ -147,6 +153,12 @@ TEST_F(SdlDriverTest, WindowEventsOfTheDesktop) {
         {{{SDL_WINDOWEVENT_FOCUS_LOST, window_}, {SDL_WINDOWEVENT_FOCUS_GAINED, other}},
          {{EventKind::Activated, other}}},
         {{{SDL_WINDOWEVENT_FOCUS_LOST, other}}, {{EventKind::Deactivated, other}}},
+        // A window only shown, never activated by the layer (a pop-up menu), does not take the activation
+        // when the desktop gives it the keyboard.
+        {{{SDL_WINDOWEVENT_FOCUS_GAINED, other},
+          {SDL_WINDOWEVENT_FOCUS_LOST, other},
+          {SDL_WINDOWEVENT_FOCUS_GAINED, popup}},
+         {{EventKind::Activated, other}}},
         // Events of windows that are gone or not the layer's are dropped.
         {{{SDL_WINDOWEVENT_CLOSE, 9999}}, {}},
     };
