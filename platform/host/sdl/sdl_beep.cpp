@@ -1,7 +1,8 @@
 // The warning beep: a short tone on the default sound device, opened at the first beep. Without a sound
-// device the program stays silent.
+// device the program stays silent, also on the terminal.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <vector>
 
@@ -28,6 +29,22 @@ std::vector<float> tone() {
     return samples;
 }
 
+// Sound goes through the desktop's sound server, else straight to the sound devices when the machine has
+// any: ALSA, asked about a machine without a sound card, prints its complaints on the terminal. A backend
+// the user named is taken as it is.
+bool initialiseAudio() {
+    if (const char* named = SDL_GetHint(SDL_HINT_AUDIODRIVER); named && *named)
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    std::vector<const char*> backends{"pipewire", "pulseaudio"};
+    std::error_code error;
+    if (std::filesystem::exists("/dev/snd", error)) backends.push_back("alsa");
+    for (const char* backend : backends) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, backend);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void SdlDriver::beep() {
@@ -37,8 +54,7 @@ void SdlDriver::beep() {
         wanted.format = AUDIO_F32SYS;
         wanted.channels = 1;
         wanted.samples = 1024;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            beeper_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (initialiseAudio()) beeper_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
         beeperFailed_ = beeper_ == 0;
         if (beeper_) SDL_PauseAudioDevice(beeper_, 0);
     }
