@@ -31,18 +31,19 @@ const std::vector<std::string> dialogKeys{"Tab",  "Shift+Tab", "Space",  "Enter"
                                           "End",  "Backspace", "Delete", "Shift+End", "Shift+Home"};
 // Menu choices made from the keyboard. A greyed item (or a window number not listed) leaves its menu open,
 // so those choices end with Escape twice: once for the pop-up, once for the menu bar. The Search menu is
-// reached through the bar, Alt+S being the Find accelerator. Exit and the frame's Close are left out: they
-// end the program, which the run checks at its end.
+// reached by its letter from the bar, Alt+S being the Find accelerator; no choice moves through the bar by
+// position, which depends on a maximised child's menus. Exit and the frame's Close are left out: they end
+// the program, which the run checks at its end.
 const std::vector<std::string> menuChoices{"Alt+F O",
                                            "Alt+F C Escape Escape",
                                            "Alt+F E Escape Escape",
                                            "Alt+E C Escape Escape",
                                            "Alt+E G",
                                            "Alt+E G Escape Escape",
-                                           "F10 Right Right Down Enter",
-                                           "F10 Right Right Down Enter Escape Escape",
-                                           "F10 Right Right Down Down Enter Escape Escape",
-                                           "F10 Right Right Down Up Enter Escape Escape",
+                                           "F10 S Enter",
+                                           "F10 S Enter Escape Escape",
+                                           "F10 S Down Enter Escape Escape",
+                                           "F10 S Up Enter Escape Escape",
                                            "Alt+O Enter",
                                            "Alt+O Down Enter",
                                            "Alt+H Enter",
@@ -55,7 +56,7 @@ const std::vector<std::string> menuChoices{"Alt+F O",
                                            "Alt+W 1 Escape Escape",
                                            "Alt+W 2 Escape Escape",
                                            "Alt+W 3 Escape Escape",
-                                           "F10 Right Right Down Escape Escape",
+                                           "F10 Right Down Escape Escape",
                                            "Alt Down Escape Escape"};
 // The frame's system menu and, left of the menu bar's first item, the active child's (or the frame's again),
 // with their Maximize, Minimize and Restore items; a greyed item leaves the menu open as above. Close is
