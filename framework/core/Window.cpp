@@ -91,6 +91,17 @@ void Window::appendAddressToClassName() {
     className.append(digits);
 }
 
+void Window::registerOwnClass(bool listed) {
+    WNDCLASS* wc = windowClass();
+    if (!wc) return;
+    wc->style = classStyle;
+    appendAddressToClassName();
+    wc->lpszClassName = className.text();
+    RegisterClass(wc);
+    if (listed) listClassName();
+    heapFreeAligned(wc);
+}
+
 void Window::listClassName() {
     if (!application || !application->classNames) return;
     auto* name = new String(className);

@@ -116,6 +116,10 @@ protected:
     void appendAddressToClassName();
     // Appends a copy of className to the application's list of registered class names.
     void listClassName();
+    // Registers a class of the window's own from windowClass's record, whatever its classStyle: the
+    // record takes classStyle and className with the object's address appended, and is freed. Listed
+    // with the application when `listed`, so that the application unregisters it.
+    void registerOwnClass(bool listed);
     // CreateWindow with the layout item's geometry, the WinMap entry, then takeWindowRect.
     void createWindowFromLayout(HWND parentHandle);
     // The layout item takes the real window rectangle: relative to the parent's window rectangle unless

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "framework/core/Application.h"
-#include "framework/core/Heap.h"
 #include "framework/core/LayoutBox.h"
 #include "framework/core/Menu.h"
 #include "framework/core/WinMap.h"
@@ -112,14 +111,8 @@ WNDCLASS* MDIchild::windowClass() {
 }
 
 void MDIchild::create() {
-    if (WNDCLASS* wc = windowClass()) {
-        // One class per child, unregistered by the destructor rather than by the application.
-        wc->style = classStyle;
-        appendAddressToClassName();
-        wc->lpszClassName = className.text();
-        RegisterClass(wc);
-        heapFreeAligned(wc);
-    }
+    // One class per child, unregistered by the destructor rather than by the application.
+    registerOwnClass(false);
     MDICREATESTRUCT request{className.text(),
                             nullptr,
                             Application::instanceHandle(),

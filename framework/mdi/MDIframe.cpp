@@ -161,15 +161,7 @@ WNDCLASS* MDIframe::windowClass() {
 
 void MDIframe::create() {
     style |= WS_OVERLAPPEDWINDOW;
-    if (WNDCLASS* wc = windowClass()) {
-        // Every frame has a class of its own, whatever its classStyle.
-        wc->style = classStyle;
-        appendAddressToClassName();
-        wc->lpszClassName = className.text();
-        RegisterClass(wc);
-        listClassName();
-        heapFreeAligned(wc);
-    }
+    registerOwnClass(true);
     createWindowFromLayout(0);
     if (application && !application->mainWindow) application->mainWindow = this;
 
