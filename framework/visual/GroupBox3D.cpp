@@ -5,10 +5,6 @@
 
 namespace {
 
-bool contains(const RECT& r, POINT p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 // The visible sibling windows after the window, that is below it, in order.
 HWND nextVisibleBelow(HWND window) {
     HWND below = GetWindow(window, GW_HWNDNEXT);
@@ -47,28 +43,8 @@ int16_t GroupBox3D::onEraseBackground(const Event* event) {
     return StaticControl3D::onEraseBackground(event);
 }
 
-int16_t GroupBox3D::onMouseMove(const Event& event) {
-    return passToControlBelow(event);
-}
-int16_t GroupBox3D::onButtonUp(const Event& event) {
-    return passToControlBelow(event);
-}
-int16_t GroupBox3D::onButtonDown(const Event& event) {
-    return passToControlBelow(event);
-}
-
-int16_t GroupBox3D::passToControlBelow(const Event& event) const {
-    if (!handle) return 0;
-    POINT point{static_cast<int16_t>(event.lowWord()), static_cast<int16_t>(event.highWord())};
-    ClientToScreen(handle, &point);
-    for (HWND below = nextVisibleBelow(handle); below; below = nextVisibleBelow(below)) {
-        RECT r;
-        GetWindowRect(below, &r);
-        if (!contains(r, point) || !IsWindowEnabled(below)) continue;
-        ScreenToClient(below, &point);
-        SendMessage(below, event.message, event.wParam,
-                    MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
-        return 1;
-    }
-    return 0;
+// The mouse goes through to the control below the point, or to the dialog where none lies.
+LRESULT GroupBox3D::defaultProc(const Event* event) {
+    if (event && event->message == WM_NCHITTEST) return HTTRANSPARENT;
+    return StaticControl3D::defaultProc(event);
 }

@@ -16,13 +16,8 @@ public:
 
     // Erases its client area except where the controls below it lie.
     int16_t onEraseBackground(const Event* event) override;
-    // Mouse messages go on to the control below the point.
-    int16_t onMouseMove(const Event& event) override;
-    int16_t onButtonUp(const Event& event) override;
-    int16_t onButtonDown(const Event& event) override;
+    // Answers WM_NCHITTEST as transparent, so that the mouse reaches the controls below it.
+    LRESULT defaultProc(const Event* event) override;
 
     GroupFrame* frame() const;
-
-private:
-    int16_t passToControlBelow(const Event& event) const;
 };
