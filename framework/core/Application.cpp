@@ -62,6 +62,7 @@ HINSTANCE Application::instanceHandle() {
 
 uint16_t Application::run() {
     MSG msg{};
+    ++runDepth;
     while (GetMessage(&msg, 0, 0, 0) && msg.message != WM_QUIT) {
         if (accelerators && mainWindow && activeDialogWindow == 0 &&
             TranslateAccelerator(mainWindow->handle, accelerators, &msg))
@@ -72,6 +73,10 @@ uint16_t Application::run() {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
+    --runDepth;
+    // A modal dialog's loop ends with a quit posted to its window. A quit for the whole program (the session
+    // ending while a dialog is up) is posted again, so that the loops around this one end as well.
+    if (runDepth > 0 && msg.message == WM_QUIT && msg.hwnd == 0) PostQuitMessage(msg.wParam);
     exitCode = msg.wParam;
     return exitCode;
 }

@@ -24,7 +24,7 @@ public:
     // accelerator table.
     ~Application();
 
-    // The message loop, until WM_QUIT; gives the exit code.
+    // The message loop, until WM_QUIT; gives the exit code. Loops may nest (modal dialogs run one).
     uint16_t run();
     void quit();
     // 1 when a table was loaded (it replaces the previous one, which is freed), else 0.
@@ -43,6 +43,8 @@ public:
     HACCEL accelerators = 0;
     TimerRegistry* timers = nullptr; // owned by the timer registry
     uint16_t exitCode = 0;
+    // How many runs are under way.
+    uint16_t runDepth = 0;
 };
 
 // The one application, set by the program's entry.

@@ -16,9 +16,16 @@ public:
         : MenuWindow(new LayoutBox(20, 20, 300, 200), WS_OVERLAPPEDWINDOW, title, 0) {}
     int16_t onCommand(const Event& event) override {
         commands.push_back(event.wParam);
+        if (event.wParam == nestingCommand) {
+            // As the session's end does while a modal dialog runs its loop.
+            PostQuitMessage(7);
+            nestedResult = application->run();
+        }
         return 1;
     }
+    static constexpr WPARAM nestingCommand = 900;
     std::vector<WPARAM> commands;
+    int nestedResult = -1;
 };
 
 class FrameworkMessageLoop : public ::testing::Test {
@@ -84,6 +91,14 @@ TEST_F(FrameworkMessageLoop, AnActiveDialogStopsTheMainWindowsAccelerators) {
     activeDialogWindow = 0;
     press(VK_F1);
     EXPECT_EQ(frame->commands, (std::vector<WPARAM>{818}));
+}
+
+// The program's quit, taken by a nested loop, ends the loop around it as well, with the same exit code.
+TEST_F(FrameworkMessageLoop, AQuitTakenByANestedLoopEndsTheOuterLoopToo) {
+    PostMessage(frame->handle, WM_COMMAND, Frame::nestingCommand, 0);
+    EXPECT_EQ(application->run(), 7);
+    EXPECT_EQ(frame->nestedResult, 7);
+    EXPECT_EQ(application->runDepth, 0);
 }
 
 } // namespace
