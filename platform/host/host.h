@@ -55,6 +55,11 @@ struct Surface {
 
 using WindowId = uint32_t; // 0 = none
 
+// What a top-level window is to the desktop. An ordinary window (a frame) is one the user switches to
+// from the task bar; a dialog is kept above its owner; a pop-up (a menu, a combo box's drop-down list)
+// lies exactly where it is put, undecorated, outside the task bar, and never takes the keyboard.
+enum class WindowKind : uint8_t { Ordinary, Dialog, Popup };
+
 enum class EventKind : uint8_t {
     Quit,          // the user or the system asks the program to end (SIGTERM, the script's end)
     KeyDown,       // virtualKey, modifiers, repeat
@@ -114,8 +119,10 @@ public:
 
     virtual SIZE screenSize() = 0;
 
-    // Top-level windows, at real screen coordinates. A new window is hidden.
-    virtual WindowId createWindow(const RECT& screenRect, const char* title) = 0;
+    // Top-level windows, at real screen coordinates. A new window is hidden. The owner (0 for none) is
+    // the host window a dialog or pop-up belongs to.
+    virtual WindowId createWindow(const RECT& screenRect, const char* title,
+                                  WindowKind kind = WindowKind::Ordinary, WindowId owner = 0) = 0;
     virtual void destroyWindow(WindowId window) = 0;
     virtual void setWindowRect(WindowId window, const RECT& screenRect) = 0;
     virtual void setWindowTitle(WindowId window, const char* title) = 0;

@@ -18,12 +18,25 @@ bool within(const RECT& inner, const RECT& outer) {
            inner.bottom <= outer.bottom;
 }
 
+// Menus and drop-down lists are the layer's pop-up windows without a caption, shown without activation;
+// a pop-up window with a caption is a dialog or a message box.
+host::WindowKind kindOf(const Window& w) {
+    if (!(w.style & WS_POPUP)) return host::WindowKind::Ordinary;
+    return (w.style & WS_CAPTION) == WS_CAPTION ? host::WindowKind::Dialog : host::WindowKind::Popup;
+}
+
+host::WindowId hostWindowOf(HWND window) {
+    Window* w = findWindow(window);
+    return w ? w->hostWindow : 0;
+}
+
 } // namespace
 
 void createSurface(Window& w) {
     w.surface = std::make_unique<host::Surface>();
     w.surface->resize(width(w.rect), height(w.rect));
-    if (host::Driver* host = hostDriver()) w.hostWindow = host->createWindow(w.rect, w.text.c_str());
+    if (host::Driver* host = hostDriver())
+        w.hostWindow = host->createWindow(w.rect, w.text.c_str(), kindOf(w), hostWindowOf(w.owner));
 }
 
 void resizeSurface(Window& w) {

@@ -33,7 +33,8 @@ public:
     explicit HeadlessDriver(HeadlessOptions options);
 
     SIZE screenSize() override { return screen_.size(); }
-    WindowId createWindow(const RECT& screenRect, const char* title) override;
+    WindowId createWindow(const RECT& screenRect, const char* title, WindowKind kind,
+                          WindowId owner) override;
     void destroyWindow(WindowId window) override;
     void setWindowRect(WindowId window, const RECT& screenRect) override;
     void setWindowTitle(WindowId window, const char* title) override;

@@ -13,8 +13,8 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options)
     : screen_(options.screen), runner_(screen_, clock_, *this, std::move(options.script),
                                        std::move(options.atEnd), std::move(options.output)) {}
 
-WindowId HeadlessDriver::createWindow(const RECT& screenRect, const char* title) {
-    return screen_.create(screenRect, title);
+WindowId HeadlessDriver::createWindow(const RECT& screenRect, const char* title, WindowKind kind, WindowId) {
+    return screen_.create(screenRect, title, kind);
 }
 
 void HeadlessDriver::destroyWindow(WindowId window) {

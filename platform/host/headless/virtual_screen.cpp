@@ -27,10 +27,11 @@ const VirtualScreen::Window* VirtualScreen::find(WindowId id) const {
     return const_cast<VirtualScreen*>(this)->lookup(id);
 }
 
-WindowId VirtualScreen::create(const RECT& rect, const char* title) {
+WindowId VirtualScreen::create(const RECT& rect, const char* title, WindowKind kind) {
     Window w;
     w.id = nextId_++;
     w.title = title ? title : "";
+    w.kind = kind;
     w.rect = rect;
     w.pixels.assign(static_cast<size_t>(widthOf(rect)) * heightOf(rect), 0);
     windows_.insert(windows_.begin(), std::move(w));

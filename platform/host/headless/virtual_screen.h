@@ -16,6 +16,7 @@ public:
         WindowId id = 0;
         RECT rect{};
         std::string title;
+        WindowKind kind = WindowKind::Ordinary;
         bool visible = false;
         bool minimized = false;
         // What was presented, rect-sized, and the text runs visible on it in window coordinates.
@@ -27,7 +28,7 @@ public:
 
     SIZE size() const { return size_; }
 
-    WindowId create(const RECT& rect, const char* title);
+    WindowId create(const RECT& rect, const char* title, WindowKind kind = WindowKind::Ordinary);
     void destroy(WindowId id);
     void setRect(WindowId id, const RECT& rect);
     void setTitle(WindowId id, const char* title);

@@ -105,16 +105,25 @@ SdlDriver::HostWindow* SdlDriver::find(WindowId window) {
     return it == windows_.end() ? nullptr : &it->second;
 }
 
-WindowId SdlDriver::createWindow(const RECT& screenRect, const char* title) {
+// A pop-up is a pop-up menu to the desktop: on X11 an override-redirect window, which the window manager
+// neither places, decorates, lists nor focuses. A dialog is typed as one (SDL types only pop-ups of its own
+// accord) and kept above its owner.
+WindowId SdlDriver::createWindow(const RECT& screenRect, const char* title, WindowKind kind, WindowId owner) {
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    if (kind == WindowKind::Popup) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    if (kind == WindowKind::Dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     std::string name = utf8FromWindows1252(title ? title : "");
     SDL_Window* sdl = SDL_CreateWindow(name.c_str(), screenRect.left + usable_.x, screenRect.top + usable_.y,
-                                       widthOf(screenRect), heightOf(screenRect),
-                                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                                       widthOf(screenRect), heightOf(screenRect), flags);
+    if (kind == WindowKind::Dialog) SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (!sdl) return 0;
+    if (HostWindow* ownerWindow = find(owner); ownerWindow && kind == WindowKind::Dialog)
+        SDL_SetWindowModalFor(sdl, ownerWindow->sdl);
     WindowId id = SDL_GetWindowID(sdl);
     HostWindow& w = windows_[id];
     w.sdl = sdl;
     w.rect = screenRect;
+    w.kind = kind;
     return id;
 }
 
@@ -168,7 +177,7 @@ void SdlDriver::showWindow(WindowId window, bool visible) {
 }
 
 // The layer activates its own windows (a click, a dialog that opens), so the window takes the keyboard
-// even where the desktop alone would only raise it.
+// even where the desktop alone would only raise it. A pop-up only goes on top.
 void SdlDriver::raiseWindow(WindowId window) {
     HostWindow* w = find(window);
     if (!w) return;
@@ -176,9 +185,9 @@ void SdlDriver::raiseWindow(WindowId window) {
         w->minimized = false;
         SDL_RestoreWindow(w->sdl);
     }
-    w->activatedByLayer = true;
     SDL_RaiseWindow(w->sdl);
-    if (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_SHOWN) SDL_SetWindowInputFocus(w->sdl);
+    if (w->kind != WindowKind::Popup && (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_SHOWN))
+        SDL_SetWindowInputFocus(w->sdl);
 }
 
 void SdlDriver::minimizeWindow(WindowId window) {

@@ -43,7 +43,8 @@ public:
     ~SdlDriver() override;
 
     SIZE screenSize() override;
-    WindowId createWindow(const RECT& screenRect, const char* title) override;
+    WindowId createWindow(const RECT& screenRect, const char* title, WindowKind kind,
+                          WindowId owner) override;
     void destroyWindow(WindowId window) override;
     void setWindowRect(WindowId window, const RECT& screenRect) override;
     void setWindowTitle(WindowId window, const char* title) override;
@@ -68,9 +69,8 @@ private:
         bool minimized = false;
         // The framebuffer was made anew (resized) and holds none of the surface yet.
         bool framebufferStale = true;
-        // Whether the layer has activated the window. A window it only showed (a pop-up menu) leaves the
-        // keyboard where it is, even where the desktop hands the new window the focus.
-        bool activatedByLayer = false;
+        // A pop-up leaves the keyboard where it is, even where the desktop hands it the focus.
+        WindowKind kind = WindowKind::Ordinary;
         // Positions and sizes asked of the desktop whose reports are still to come: a report of one of
         // them is the layer's own doing and not passed back.
         std::deque<Pair> askedPositions;

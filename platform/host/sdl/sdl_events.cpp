@@ -120,11 +120,11 @@ bool SdlDriver::focusComesBackAtOnce() {
     return false;
 }
 
-// A window the layer has not activated (a pop-up menu that a desktop without a window manager, or one
-// that focuses every new window, gave the keyboard) hands it back to the window that had it: on that
-// era's desktop a pop-up menu leaves the focus and the activation where they are.
+// A pop-up that the desktop gave the keyboard anyway (a display without a window manager, where the
+// focus follows the pointer) hands it back to the window that had it: a menu or a drop-down list leaves
+// the focus and the activation where they are.
 void SdlDriver::focusGained(HostWindow& w, WindowId id) {
-    if (!w.activatedByLayer) {
+    if (w.kind == WindowKind::Popup) {
         if (HostWindow* had = find(focused_); had && had != &w) SDL_SetWindowInputFocus(had->sdl);
         return;
     }

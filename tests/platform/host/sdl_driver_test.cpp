@@ -133,10 +133,11 @@ TEST_F(SdlDriverTest, TheLayersOwnMovesAreNotReportedBackButTheDesktopsAre) {
 
 TEST_F(SdlDriverTest, WindowEventsOfTheDesktop) {
     WindowId other = driver_->createWindow(RECT{0, 0, 10, 10}, "Other");
-    WindowId popup = driver_->createWindow(RECT{20, 20, 40, 40}, "");
+    WindowId popup = driver_->createWindow(RECT{20, 20, 40, 40}, "", WindowKind::Popup, window_);
     driver_->showWindow(other, true);
     driver_->showWindow(popup, true);
     driver_->raiseWindow(window_);
+    driver_->raiseWindow(popup);
     driver_->raiseWindow(other);
     drain();
     struct Case {
@@ -153,8 +154,7 @@ TEST_F(SdlDriverTest, WindowEventsOfTheDesktop) {
         {{{SDL_WINDOWEVENT_FOCUS_LOST, window_}, {SDL_WINDOWEVENT_FOCUS_GAINED, other}},
          {{EventKind::Activated, other}}},
         {{{SDL_WINDOWEVENT_FOCUS_LOST, other}}, {{EventKind::Deactivated, other}}},
-        // A window only shown, never activated by the layer (a pop-up menu), does not take the activation
-        // when the desktop gives it the keyboard.
+        // A pop-up does not take the activation when the desktop gives it the keyboard.
         {{{SDL_WINDOWEVENT_FOCUS_GAINED, other},
           {SDL_WINDOWEVENT_FOCUS_LOST, other},
           {SDL_WINDOWEVENT_FOCUS_GAINED, popup}},
@@ -170,6 +170,22 @@ TEST_F(SdlDriverTest, WindowEventsOfTheDesktop) {
         for (const Event& e : events)
             got.emplace_back(e.kind, e.window);
         EXPECT_EQ(got, c.expected) << "case " << (&c - cases);
+    }
+}
+
+TEST_F(SdlDriverTest, PopUpsAreMenusOutsideTheTaskBarAndOtherWindowsAreNot) {
+    constexpr Uint32 popupFlags = SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    struct Case {
+        WindowKind kind;
+        Uint32 flags;
+    } cases[] = {{WindowKind::Ordinary, 0}, {WindowKind::Dialog, 0}, {WindowKind::Popup, popupFlags}};
+    for (const Case& c : cases) {
+        WindowId id = driver_->createWindow(RECT{10, 10, 50, 30}, "w", c.kind, window_);
+        ASSERT_NE(id, 0u);
+        Uint32 flags = SDL_GetWindowFlags(SDL_GetWindowFromID(id));
+        EXPECT_EQ(flags & popupFlags, c.flags) << "kind " << static_cast<int>(c.kind);
+        EXPECT_TRUE(flags & SDL_WINDOW_BORDERLESS);
+        EXPECT_TRUE(flags & SDL_WINDOW_HIDDEN);
     }
 }
 

@@ -21,7 +21,7 @@ namespace platform::testing {
 class FakeHost final : public host::Driver {
 public:
     SIZE screenSize() override { return SIZE{800, 600}; }
-    host::WindowId createWindow(const RECT& rect, const char*) override {
+    host::WindowId createWindow(const RECT& rect, const char*, host::WindowKind, host::WindowId) override {
         rects[++lastId] = rect;
         return lastId;
     }
