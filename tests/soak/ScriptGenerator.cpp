@@ -19,12 +19,8 @@ constexpr const char* maximiseFrame = "key Alt+Space X Escape Escape";
 const std::vector<std::string> paneKeys{"PageUp", "PageDown", "Up",  "Down", "Left",
                                         "Right",  "Home",     "End", "Space"};
 // The accelerators of the key table, without Alt+F4, which would end the run.
-// FIXME: Alt+S and Alt+F3 end with Escape twice because releasing Alt after them leaves the menu bar
-// active, so that the keys after them went to the menu; drop the Escapes once the menu keys tell an Alt
-// chord taken by an accelerator from Alt pressed alone.
-const std::vector<std::string> accelerators{
-    "Ctrl+O", "Ctrl+F4", "Ctrl+E", "Ctrl+C", "Ctrl+F", "Alt+S Escape Escape", "F3", "Alt+F3 Escape Escape",
-    "Alt+C",  "F1",      "Alt+N",  "F7",     "Alt+P"};
+const std::vector<std::string> accelerators{"Ctrl+O", "Ctrl+F4", "Ctrl+E", "Ctrl+C", "Ctrl+F", "Alt+S", "F3",
+                                            "Alt+F3", "Alt+C",   "F1",     "Alt+N",  "F7",     "Alt+P"};
 // Keys that dialogs take: moving between controls, toggling, accepting, cancelling, mnemonics.
 const std::vector<std::string> dialogKeys{"Tab",  "Shift+Tab", "Space",  "Enter",     "Escape",    "Up",
                                           "Down", "Alt+C",     "Alt+R",  "Alt+U",     "Alt+D",     "Home",
