@@ -120,9 +120,9 @@ bool SdlDriver::focusComesBackAtOnce() {
     return false;
 }
 
-// A pop-up that the desktop gave the keyboard anyway (a display without a window manager, where the
-// focus follows the pointer) hands it back to the window that had it: a menu or a drop-down list leaves
-// the focus and the activation where they are.
+// A pop-up that the desktop gave the keyboard anyway (where the focus follows the pointer, as on a display
+// without a window manager whose focus went back to the root) hands it back to the window that had it: a
+// menu or a drop-down list leaves the focus and the activation where they are.
 void SdlDriver::focusGained(HostWindow& w, WindowId id) {
     if (w.kind == WindowKind::Popup) {
         if (HostWindow* had = find(focused_); had && had != &w) SDL_SetWindowInputFocus(had->sdl);
