@@ -18,11 +18,12 @@ bool within(const RECT& inner, const RECT& outer) {
            inner.bottom <= outer.bottom;
 }
 
-// Menus and drop-down lists are the layer's pop-up windows without a caption, shown without activation;
-// a pop-up window with a caption is a dialog or a message box.
+// Menus and drop-down lists are the layer's pop-up windows without a caption, shown without activation.
+// A pop-up window with a dialog's frame, captioned or not, is a dialog or a message box.
 host::WindowKind kindOf(const Window& w) {
     if (!(w.style & WS_POPUP)) return host::WindowKind::Ordinary;
-    return (w.style & WS_CAPTION) == WS_CAPTION ? host::WindowKind::Dialog : host::WindowKind::Popup;
+    bool dialogFrame = (w.style & WS_DLGFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME);
+    return dialogFrame ? host::WindowKind::Dialog : host::WindowKind::Popup;
 }
 
 host::WindowId hostWindowOf(HWND window) {

@@ -1,6 +1,6 @@
-// The kind of host window the layer asks for: frames are ordinary windows, captioned pop-ups dialogs, and
-// the menus and drop-down lists the layer opens are pop-ups. Each case looks at the screen while the menu
-// or list is open, when the script's input is used up.
+// The kind of host window the layer asks for: frames are ordinary windows, pop-ups with a dialog's frame
+// dialogs, and the menus and drop-down lists the layer opens are pop-ups. Each case looks at the screen while
+// the menu or list is open, when the script's input is used up.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -77,6 +77,16 @@ TEST_F(WindowKinds, ADropDownListIsAPopUpOverItsDialog) {
     EXPECT_EQ(shownAfter("key Alt+Down\n"),
               (std::vector{WindowKind::Popup, WindowKind::Dialog, WindowKind::Ordinary}));
     DestroyWindow(dialog);
+}
+
+TEST_F(WindowKinds, PopUpsWithADialogsFrameAreDialogsWithOrWithoutACaption) {
+    HWND captioned = CreateWindow("KindTest", "Captioned", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100,
+                                  80, frame_, 0, 0, nullptr);
+    HWND framed = CreateWindowEx(WS_EX_DLGMODALFRAME, "KindTest", "", WS_POPUP | WS_VISIBLE, 60, 60, 100, 80,
+                                 frame_, 0, 0, nullptr);
+    EXPECT_EQ(shownAfter(""), (std::vector{WindowKind::Dialog, WindowKind::Dialog, WindowKind::Ordinary}));
+    DestroyWindow(framed);
+    DestroyWindow(captioned);
 }
 
 } // namespace
