@@ -1,8 +1,10 @@
 // Icons: CreateIcon from mask and colour bits, DestroyIcon, and DrawIcon, which leaves the screen where
-// the mask is set and then inverts it by the colour image: screen = (screen AND mask) XOR image.
+// the mask is set and then inverts it by the colour image: screen = (screen AND mask) XOR image. Shared
+// icons are marked as stock objects: they outlive every DestroyIcon.
 #include <algorithm>
 
 #include "platform/gdi/gdi_private.h"
+#include "platform/gdi/shared_icon.h"
 
 namespace platform::gdi {
 
@@ -14,6 +16,10 @@ HICON makeIcon(int width, int height, std::vector<Pixel> image, std::vector<uint
     icon->image = std::move(image);
     icon->mask = std::move(mask);
     return addNew(std::move(icon));
+}
+
+void shareIcon(HICON icon) {
+    if (IconObject* object = find<IconObject>(icon)) object->stock = true;
 }
 
 } // namespace platform::gdi
@@ -49,7 +55,9 @@ HICON CreateIcon(HINSTANCE, int width, int height, BYTE planes, BYTE bitsPerPixe
 }
 
 BOOL DestroyIcon(HICON icon) {
-    if (!find<IconObject>(icon)) return FALSE;
+    IconObject* object = find<IconObject>(icon);
+    if (!object) return FALSE;
+    if (object->stock) return TRUE;
     removeObject(icon);
     return TRUE;
 }

@@ -1,12 +1,14 @@
 // The pictures among the resources: LoadBitmap makes a bitmap of a packed device-independent bitmap, and
-// LoadIcon an icon of the best image of an icon directory. The GDI decodes the pictures; this file only
-// finds them and hands their parts over.
+// LoadIcon an icon of the best image of an icon directory, made once and shared. The GDI decodes the
+// pictures; this file only finds them and hands their parts over.
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/api/gdi.h"
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
+#include "platform/gdi/shared_icon.h"
 #include "platform/kernel/resource_table.h"
 #include "platform/kernel/system_icons.h"
 
@@ -90,24 +92,9 @@ HBITMAP bitmapOfDib(const BITMAPINFO* info, const void* bits, int bitsPerPixel) 
     return bitmap;
 }
 
-} // namespace
-
-HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
-    LoadedResource dib(name, RT_BITMAP);
-    if (!validDib(dib.data, dib.size)) return 0;
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data);
-    return bitmapOfDib(info, dib.data + bitsOffset(info->bmiHeader), 32);
-}
-
-// System icon names give the shared system icons, whatever the instance. An icon image is a DIB of twice the
-// icon's height: the colour rows, then the 1-bit mask rows. The colour part becomes a 32-bit bitmap and the
-// mask a monochrome one, whose bits are what CreateIcon takes.
-HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
-    if (HICON shared = platform::kernel::systemIcon(name)) return shared;
-    LoadedResource directory(name, RT_GROUP_ICON);
-    const uint8_t* entry = bestIconEntry(directory.data, directory.size);
-    if (!entry) return 0;
-    LoadedResource image(MAKEINTRESOURCE(entry[12] | entry[13] << 8), RT_ICON);
+// An icon image is a DIB of twice the icon's height: the colour rows, then the 1-bit mask rows. The colour
+// part becomes a 32-bit bitmap and the mask a monochrome one, whose bits are what CreateIcon takes.
+HICON iconOfImage(HINSTANCE instance, const LoadedResource& image) {
     if (!validDib(image.data, image.size)) return 0;
     const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(image.data);
     int width = header->biWidth, height = header->biHeight / 2;
@@ -141,5 +128,42 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
         icon = CreateIcon(instance, width, height, 1, 32, maskBits.data(), colourBits.data());
     DeleteObject(colour);
     DeleteObject(mask);
+    return icon;
+}
+
+// The icons made of the resources so far, by their icon directory (the resource entry, which names one
+// resource of one table for the whole run).
+std::map<const platform::kernel::ResourceEntry*, HICON>& loadedIcons() {
+    static std::map<const platform::kernel::ResourceEntry*, HICON> icons;
+    return icons;
+}
+
+} // namespace
+
+HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
+    LoadedResource dib(name, RT_BITMAP);
+    if (!validDib(dib.data, dib.size)) return 0;
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data);
+    return bitmapOfDib(info, dib.data + bitsOffset(info->bmiHeader), 32);
+}
+
+// System icon names give the shared system icons, whatever the instance. An icon resource is made into an
+// icon once and shared from then on: every window class that loads it gets the same handle, and
+// DestroyIcon leaves it, so that opening and closing windows costs no icon each time.
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+    if (HICON shared = platform::kernel::systemIcon(name)) return shared;
+    const platform::kernel::ResourceEntry* directoryEntry =
+        platform::kernel::findResourceEntry(name, RT_GROUP_ICON);
+    if (!directoryEntry) return 0;
+    auto& icons = loadedIcons();
+    if (auto it = icons.find(directoryEntry); it != icons.end()) return it->second;
+
+    LoadedResource directory(name, RT_GROUP_ICON);
+    const uint8_t* entry = bestIconEntry(directory.data, directory.size);
+    if (!entry) return 0;
+    HICON icon = iconOfImage(instance, LoadedResource(MAKEINTRESOURCE(entry[12] | entry[13] << 8), RT_ICON));
+    if (!icon) return 0;
+    platform::gdi::shareIcon(icon);
+    icons.emplace(directoryEntry, icon);
     return icon;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
+#include "platform/gdi/shared_icon.h"
 #include "platform/kernel/system_icons.h"
 
 namespace platform::kernel {
@@ -245,7 +246,10 @@ HICON systemIcon(LPCSTR name) {
     uintptr_t id = reinterpret_cast<uintptr_t>(name);
     if (id < firstSystemIcon || id >= firstSystemIcon + iconCount) return 0;
     HICON& icon = made[id - firstSystemIcon];
-    if (!icon) icon = makeIcon(pictures[id - firstSystemIcon]);
+    if (!icon) {
+        icon = makeIcon(pictures[id - firstSystemIcon]);
+        platform::gdi::shareIcon(icon);
+    }
     return icon;
 }
 

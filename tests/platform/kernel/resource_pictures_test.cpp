@@ -89,7 +89,42 @@ TEST_F(ResourcePicturesTest, LoadIconKeepsTheScreenWhereTransparent) {
     EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(507)), 0);
 }
 
-// The system icons are shared: every load gives the same handle, whatever the instance.
+// An icon resource is made once: each window class that loads it (as every document window's class does)
+// shares the handle, and destroying it, as the framework's icon objects do, leaves it for the others. A
+// run of classes opened and closed adds no object to the GDI's table: handles are handed out in increasing
+// order, so the next new object takes the value right after the one made before the run.
+TEST_F(ResourcePicturesTest, AnIconResourceIsLoadedOnceAndShared) {
+    HICON icon = LoadIcon(0, MAKEINTRESOURCE(506));
+    ASSERT_NE(icon, 0);
+    EXPECT_EQ(LoadIcon(1234, "#506"), icon);
+    HBRUSH before = CreateSolidBrush(RGB(1, 2, 3));
+    DeleteObject(before);
+    for (int i = 0; i < 50; ++i) {
+        WNDCLASS windowClass{};
+        windowClass.lpfnWndProc = DefWindowProc;
+        windowClass.hIcon = LoadIcon(0, MAKEINTRESOURCE(506));
+        windowClass.lpszClassName = "SharedIconClass";
+        ASSERT_NE(RegisterClass(&windowClass), 0);
+        ASSERT_TRUE(UnregisterClass("SharedIconClass", 0));
+        EXPECT_EQ(windowClass.hIcon, icon);
+        EXPECT_TRUE(DestroyIcon(windowClass.hIcon));
+    }
+    HBRUSH after = CreateSolidBrush(RGB(1, 2, 3));
+    EXPECT_EQ(after, before + 1);
+    DeleteObject(after);
+
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP canvas = CreateBitmap(2, 2, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    EXPECT_TRUE(DrawIcon(dc, 0, 0, icon)) << "the shared icon outlives DestroyIcon";
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+}
+
+// The system icons are shared: every load gives the same handle, whatever the instance, and DestroyIcon
+// leaves them.
 TEST_F(ResourcePicturesTest, SystemIconsAreDrawnAndShared) {
     struct Probe {
         LPCSTR name;
@@ -105,6 +140,7 @@ TEST_F(ResourcePicturesTest, SystemIconsAreDrawnAndShared) {
           Probe{IDI_ASTERISK, 15, 5, RGB(0, 0, 255)}}) {
         HICON icon = LoadIcon(0, p.name);
         ASSERT_NE(icon, 0);
+        EXPECT_TRUE(DestroyIcon(icon));
         EXPECT_EQ(LoadIcon(1234, p.name), icon);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
