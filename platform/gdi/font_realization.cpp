@@ -7,8 +7,6 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
-#include <cstring>
-#include <map>
 
 #include "platform/gdi/gdi_private.h"
 
@@ -30,21 +28,13 @@ char32_t unicodeOf(BYTE c) {
     return c >= 0x80 && c < 0xA0 ? kHighHalf[c - 0x80] : c;
 }
 
-struct FontLibrary {
-    FT_Library library = nullptr;
-    std::map<std::string, std::unique_ptr<RealizedFont>> fonts;
-    FontLibrary() {
-        if (FT_Init_FreeType(&library) != 0) library = nullptr;
-    }
-    ~FontLibrary() {
-        fonts.clear();
-        if (library) FT_Done_FreeType(library);
-    }
-};
-
-FontLibrary& fontLibrary() {
-    static FontLibrary instance;
-    return instance;
+// Never released, so that fonts may still be realized and released while the program ends.
+FT_Library freeTypeLibrary() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+    }();
+    return library;
 }
 
 int roundPixels(FT_Pos value) {
@@ -76,7 +66,7 @@ struct RealizedFont::Face {
 namespace {
 
 FT_Face openFace(const FaceFile& file) {
-    FT_Library library = fontLibrary().library;
+    FT_Library library = freeTypeLibrary();
     FT_Face face = nullptr;
     if (!library || FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return nullptr;
     if (!FT_IS_SCALABLE(face)) {
@@ -256,17 +246,6 @@ Glyph RealizedFont::render(BYTE c) {
                 glyph.overhang.push_back(InkPixel{cx, cy, a});
         }
     return glyph;
-}
-
-RealizedFont& realizeFont(const LOGFONT& log) {
-    LOGFONT key = log;
-    size_t nameLength = strnlen(key.lfFaceName, LF_FACESIZE - 1);
-    std::memset(key.lfFaceName + nameLength, 0, LF_FACESIZE - nameLength);
-    std::string bytes(reinterpret_cast<const char*>(&key), sizeof key);
-    auto& fonts = fontLibrary().fonts;
-    auto it = fonts.find(bytes);
-    if (it == fonts.end()) it = fonts.emplace(bytes, std::make_unique<RealizedFont>(key)).first;
-    return *it->second;
 }
 
 } // namespace platform::gdi

@@ -7,10 +7,14 @@
 
 namespace platform::gdi {
 
+FontObject::~FontObject() {
+    if (realized) dropFont(log);
+}
+
 RealizedFont& fontOf(DeviceContext& dc) {
     FontObject* font = find<FontObject>(dc.state.font);
     if (!font) font = find<FontObject>(stockObject(SYSTEM_FONT));
-    if (!font->realized) font->realized = &realizeFont(font->log);
+    if (!font->realized) font->realized = &holdFont(font->log);
     return *font->realized;
 }
 

@@ -63,9 +63,11 @@ struct BrushObject : Object {
 
 class RealizedFont;
 
+// A font object holds its realized font from its first use until it is deleted.
 struct FontObject : Object {
     static constexpr Kind kKind = Kind::Font;
     FontObject() : Object(kKind) {}
+    ~FontObject() override;
     LOGFONT log{};
     RealizedFont* realized = nullptr; // matched on first use, shared by fonts with the same LOGFONT
 };
@@ -304,7 +306,7 @@ int penWidth(const DeviceContext& dc);
 // stands for the system colour one below it.
 std::optional<Pixel> brushPixel(const Canvas& canvas, HBRUSH brush);
 
-// ---- Fonts (font_matching.cpp, font_realization.cpp, glyph_cache.cpp) ----
+// ---- Fonts (font_matching.cpp, font_realization.cpp, font_cache.cpp, glyph_cache.cpp) ----
 // An installed face as fontconfig reports it, and what must be synthesised to give the style asked for.
 struct FaceFile {
     std::string path;
@@ -400,8 +402,17 @@ private:
     Band strikeOut_;
 };
 
-// The realized font for the LOGFONT, shared by every font object with the same LOGFONT.
+// The realized fonts are shared by every font object with the same LOGFONT. A font object holds its
+// realized font (holdFont) until it is deleted (dropFont); of the fonts that nothing holds, the few used
+// last are kept for a font made again, and the others are released with their faces and glyphs.
+//
+// The realized font for the LOGFONT, for use within one call: it stays at least until the next call here.
 RealizedFont& realizeFont(const LOGFONT& log);
+// The realized font for the LOGFONT, held until a dropFont with the same LOGFONT for each holdFont.
+RealizedFont& holdFont(const LOGFONT& log);
+void dropFont(const LOGFONT& log);
+// How many realized fonts are kept, held or not.
+size_t realizedFontCount();
 // The realized font selected into the DC.
 RealizedFont& fontOf(DeviceContext& dc);
 

@@ -1,0 +1,106 @@
+// The cache of realized fonts, by LOGFONT: a font object holds its realized font while it exists, so the
+// fonts drawn over and over are found through their objects without a look-up. Of the fonts nothing holds
+// any more, the few let go last stay for a font that is made again; the others are released with their
+// faces and glyphs, so that fonts made and deleted by the thousand cost no memory once they are gone.
+#include <cassert>
+#include <cstring>
+#include <map>
+
+#include "platform/gdi/gdi_private.h"
+
+namespace platform::gdi {
+
+namespace {
+
+// Enough for a window that makes and deletes its fonts each time it paints, and for a dialog's sample
+// going back and forth between a few sizes.
+constexpr size_t kUnheldFonts = 8;
+
+struct CachedFont {
+    std::unique_ptr<RealizedFont> font;
+    int holders = 0;
+    uint64_t lastUse = 0; // while nothing holds it: when it was let go or last realized
+};
+
+struct FontCache {
+    std::map<std::string, CachedFont> fonts; // by the LOGFONT's bytes
+    size_t unheld = 0;
+    uint64_t clock = 0;
+};
+
+// Never destroyed, like the handle table: font objects may still be deleted while the program ends, and
+// the system reclaims the memory.
+FontCache& fontCache() {
+    static FontCache* instance = new FontCache;
+    return *instance;
+}
+
+// The LOGFONT as the cache's key: the face name without the bytes after its end.
+std::string keyOf(const LOGFONT& log) {
+    LOGFONT key = log;
+    size_t nameLength = strnlen(key.lfFaceName, LF_FACESIZE - 1);
+    std::memset(key.lfFaceName + nameLength, 0, LF_FACESIZE - nameLength);
+    return std::string(reinterpret_cast<const char*>(&key), sizeof key);
+}
+
+CachedFont& cachedFont(FontCache& cache, const LOGFONT& log) {
+    std::string key = keyOf(log);
+    auto [it, added] = cache.fonts.try_emplace(key);
+    if (added) {
+        LOGFONT normalized;
+        std::memcpy(&normalized, key.data(), sizeof normalized);
+        it->second.font = std::make_unique<RealizedFont>(normalized);
+        ++cache.unheld;
+    }
+    return it->second;
+}
+
+// Releases the fonts that nothing holds beyond the few used last.
+void trimUnheld(FontCache& cache) {
+    while (cache.unheld > kUnheldFonts) {
+        auto oldest = cache.fonts.end();
+        for (auto it = cache.fonts.begin(); it != cache.fonts.end(); ++it)
+            if (it->second.holders == 0 &&
+                (oldest == cache.fonts.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        cache.fonts.erase(oldest);
+        --cache.unheld;
+    }
+}
+
+} // namespace
+
+RealizedFont& realizeFont(const LOGFONT& log) {
+    FontCache& cache = fontCache();
+    CachedFont& cached = cachedFont(cache, log);
+    if (cached.holders == 0) {
+        cached.lastUse = ++cache.clock;
+        trimUnheld(cache);
+    }
+    return *cached.font;
+}
+
+RealizedFont& holdFont(const LOGFONT& log) {
+    FontCache& cache = fontCache();
+    CachedFont& cached = cachedFont(cache, log);
+    if (cached.holders++ == 0) --cache.unheld;
+    return *cached.font;
+}
+
+void dropFont(const LOGFONT& log) {
+    FontCache& cache = fontCache();
+    auto it = cache.fonts.find(keyOf(log));
+    // A drop without its hold is a programming error of the font objects.
+    assert(it != cache.fonts.end() && it->second.holders > 0);
+    if (it == cache.fonts.end() || it->second.holders == 0) return;
+    if (--it->second.holders > 0) return;
+    it->second.lastUse = ++cache.clock;
+    ++cache.unheld;
+    trimUnheld(cache);
+}
+
+size_t realizedFontCount() {
+    return fontCache().fonts.size();
+}
+
+} // namespace platform::gdi
