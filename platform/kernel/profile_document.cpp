@@ -67,8 +67,8 @@ Line parseLine(const std::string& text, size_t begin) {
     size_t newline = text.find('\n', begin);
     line.end = newline == std::string::npos ? text.size() : newline + 1;
     line.contentEnd = newline == std::string::npos ? text.size() : newline;
-    if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r' && newline != std::string::npos)
-        --line.contentEnd;
+    // A carriage return ends a line also at the end of the file, where a write may add the line feed.
+    if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
 
     std::string_view content = trim(std::string_view(text).substr(begin, line.contentEnd - begin));
     if (content.empty()) {
@@ -112,6 +112,13 @@ std::optional<Line> visitSection(const std::string& text, std::string_view secti
 std::string_view lineBreakOf(const std::string& text) {
     size_t newline = text.find('\n');
     return newline != std::string::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// What ends the file's last line before more is added after it: nothing when it has its line feed, the feed
+// after a carriage return, else a whole line break.
+std::string_view lastLineEnding(const std::string& text, std::string_view lineBreak) {
+    if (text.empty() || text.back() == '\n') return "";
+    return text.back() == '\r' ? "\n" : lineBreak;
 }
 
 bool lastLineIsBlank(std::string_view text) {
@@ -193,8 +200,8 @@ bool ProfileDocument::setValue(std::string_view section, std::string_view key, s
     const std::string newEntry = std::string(key) + "=" + encoded;
     if (header) {
         const Line& after = lastEntry ? *lastEntry : *header;
-        if (after.end == after.contentEnd)
-            text_.insert(after.end, std::string(lineBreak) + newEntry);
+        if (after.end == text_.size() && text_.back() != '\n')
+            text_.insert(after.end, std::string(lastLineEnding(text_, lineBreak)) + newEntry);
         else
             text_.insert(after.end, newEntry + std::string(lineBreak));
         return true;
@@ -202,7 +209,7 @@ bool ProfileDocument::setValue(std::string_view section, std::string_view key, s
 
     std::string appended;
     if (!text_.empty()) {
-        if (text_.back() != '\n') appended += lineBreak;
+        appended += lastLineEnding(text_, lineBreak);
         if (!lastLineIsBlank(text_)) appended += lineBreak;
     }
     appended += "[" + std::string(section) + "]" + std::string(lineBreak) + newEntry + std::string(lineBreak);

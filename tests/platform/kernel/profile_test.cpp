@@ -188,6 +188,16 @@ TEST_F(Profile, WritesKeepEverythingElseByteForByte) {
                               "z=3\r\n");
 }
 
+// A file whose last line ends in a carriage return without a line feed: the return is part of the line
+// break, so the line reads the same before and after a write adds the feed.
+TEST_F(Profile, ALastLineEndingInACarriageReturnReadsTheSameAfterAWrite) {
+    writeText(file, "[Window]\r\nWidth=640\r\n[[\r");
+    EXPECT_EQ(get("Window", "Width"), "640");
+    EXPECT_TRUE(put("[", "k", "v"));
+    EXPECT_EQ(get("[", "k"), "v");
+    EXPECT_EQ(readText(file), "[Window]\r\nWidth=640\r\n[[\r\nk=v");
+}
+
 TEST_F(Profile, NewFileGetsSectionsAndKeysInTheOrderWritten) {
     put("Window", "TopLeftx", "-20");
     put("Window", "Width", "500");
