@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "framework/core/DisplayContext.h"
@@ -223,6 +224,11 @@ struct ClockCase {
     uint32_t waitMs;
     const char* shown;
 };
+
+// Names the case in the test list by its setting and what the pane shows, instead of by its bytes.
+void PrintTo(const ClockCase& c, std::ostream* out) {
+    *out << "iTime=" << c.iTime << " shows " << c.shown;
+}
 
 class FrameworkClockPane : public FrameworkStatusBar, public ::testing::WithParamInterface<ClockCase> {};
 
