@@ -2,9 +2,11 @@
 // fonts drawn over and over are found through their objects without a look-up. Of the fonts nothing holds
 // any more, the few let go last stay for a font that is made again; the others are released with their
 // faces and glyphs, so that fonts made and deleted by the thousand cost no memory once they are gone.
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "platform/gdi/gdi_private.h"
 
@@ -13,8 +15,10 @@ namespace platform::gdi {
 namespace {
 
 // Enough for a window that makes and deletes its fonts each time it paints, and for a dialog's sample
-// going back and forth between a few sizes.
+// going back and forth between a few sizes, within a modest amount of memory: a large font's glyphs and
+// cells take much more than a text font's. The font let go last is always kept.
 constexpr size_t kUnheldFonts = 8;
+constexpr size_t kUnheldBytes = 1 << 20;
 
 struct CachedFont {
     std::unique_ptr<RealizedFont> font;
@@ -24,7 +28,6 @@ struct CachedFont {
 
 struct FontCache {
     std::map<std::string, CachedFont> fonts; // by the LOGFONT's bytes
-    size_t unheld = 0;
     uint64_t clock = 0;
 };
 
@@ -50,22 +53,29 @@ CachedFont& cachedFont(FontCache& cache, const LOGFONT& log) {
         LOGFONT normalized;
         std::memcpy(&normalized, key.data(), sizeof normalized);
         it->second.font = std::make_unique<RealizedFont>(normalized);
-        ++cache.unheld;
     }
     return it->second;
 }
 
-// Releases the fonts that nothing holds beyond the few used last.
+// Keeps the fonts that nothing holds from the one used last back, within the bounds: a font that would
+// go over the memory bound gives up its cells first (they are composed again from the glyphs), and is
+// released with those after it when that is not enough.
 void trimUnheld(FontCache& cache) {
-    while (cache.unheld > kUnheldFonts) {
-        auto oldest = cache.fonts.end();
-        for (auto it = cache.fonts.begin(); it != cache.fonts.end(); ++it)
-            if (it->second.holders == 0 &&
-                (oldest == cache.fonts.end() || it->second.lastUse < oldest->second.lastUse))
-                oldest = it;
-        cache.fonts.erase(oldest);
-        --cache.unheld;
+    std::vector<std::map<std::string, CachedFont>::iterator> unheld;
+    for (auto it = cache.fonts.begin(); it != cache.fonts.end(); ++it)
+        if (it->second.holders == 0) unheld.push_back(it);
+    std::sort(unheld.begin(), unheld.end(),
+              [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+    size_t bytes = 0;
+    size_t kept = 0;
+    for (; kept < unheld.size() && kept < kUnheldFonts; ++kept) {
+        RealizedFont& font = *unheld[kept]->second.font;
+        if (bytes + font.glyphBytes() + font.cellBytes() > kUnheldBytes) font.releaseCells();
+        bytes += font.glyphBytes() + font.cellBytes();
+        if (bytes > kUnheldBytes && kept > 0) break;
     }
+    for (size_t i = kept; i < unheld.size(); ++i)
+        cache.fonts.erase(unheld[i]);
 }
 
 } // namespace
@@ -83,7 +93,7 @@ RealizedFont& realizeFont(const LOGFONT& log) {
 RealizedFont& holdFont(const LOGFONT& log) {
     FontCache& cache = fontCache();
     CachedFont& cached = cachedFont(cache, log);
-    if (cached.holders++ == 0) --cache.unheld;
+    ++cached.holders;
     return *cached.font;
 }
 
@@ -95,7 +105,6 @@ void dropFont(const LOGFONT& log) {
     if (it == cache.fonts.end() || it->second.holders == 0) return;
     if (--it->second.holders > 0) return;
     it->second.lastUse = ++cache.clock;
-    ++cache.unheld;
     trimUnheld(cache);
 }
 

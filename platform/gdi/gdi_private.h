@@ -382,6 +382,11 @@ public:
     CellSet& cellSet(Pixel foreground, Pixel background, bool mono);
     // The cell of c (advance(c) x tmHeight pixels), or null for a character without width.
     const Pixel* cell(CellSet& set, BYTE c);
+    // The memory of the rendered glyphs and of the composed cells.
+    size_t glyphBytes() const;
+    size_t cellBytes() const;
+    // Frees the composed cells; they are composed again from the glyphs when the font next draws.
+    void releaseCells() { cellSets_.clear(); }
 
 private:
     struct Face;

@@ -60,4 +60,21 @@ const Pixel* RealizedFont::cell(CellSet& set, BYTE c) {
     return set.ready[c];
 }
 
+size_t RealizedFont::glyphBytes() const {
+    size_t bytes = 0;
+    for (const std::unique_ptr<Glyph>& g : glyphs_)
+        if (g) bytes += sizeof(Glyph) + g->coverage.size() + g->overhang.size() * sizeof(InkPixel);
+    return bytes;
+}
+
+size_t RealizedFont::cellBytes() const {
+    size_t bytes = 0;
+    for (const std::unique_ptr<CellSet>& set : cellSets_) {
+        bytes += sizeof(CellSet);
+        for (const std::vector<Pixel>& cell : set->cells)
+            bytes += cell.size() * sizeof(Pixel);
+    }
+    return bytes;
+}
+
 } // namespace platform::gdi

@@ -47,6 +47,23 @@ TEST(FontCache, FontsMadeDrawnAndDeletedAreReleased) {
     EXPECT_LE(realizedFontCount(), before + kMaxUnheld) << "enumeration realizes fonts only for the moment";
 }
 
+// Fonts let go are kept within a memory bound as well: a few large ones take the place of many small ones.
+TEST(FontCache, LargeFontsLetGoTakeTheRoomOfSeveral) {
+    MemoryCanvas canvas(200, 120);
+    for (int height = 10; height < 10 + static_cast<int>(kMaxUnheld); ++height) {
+        HFONT small = sansOfHeight(height);
+        drawWith(canvas.dc(), small);
+        DeleteObject(small);
+    }
+    size_t withSmallOnes = realizedFontCount();
+    for (int height = 300; height < 305; ++height) {
+        HFONT large = sansOfHeight(height);
+        EXPECT_EQ(drawWith(canvas.dc(), large), height);
+        DeleteObject(large);
+    }
+    EXPECT_LT(realizedFontCount(), withSmallOnes);
+}
+
 // Fonts still alive keep drawing with their own metrics while many others are made and released, and a
 // second object of the same font keeps the realization when the first goes.
 TEST(FontCache, FontsInUseKeepTheirRealization) {
