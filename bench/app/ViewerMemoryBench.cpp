@@ -16,6 +16,8 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchDataFolder.h"
+
 namespace {
 
 constexpr uint64_t mib = uint64_t{1} << 20;
@@ -67,16 +69,9 @@ std::string viewingScript() {
 } // namespace
 
 int main() {
-    std::string dir;
-    bool ownDir = false;
-    if (const char* given = std::getenv("TESSARAL_BENCH_DATA")) {
-        dir = given;
-    } else {
-        char pattern[] = "/tmp/tessaral-bench-XXXXXX";
-        if (!mkdtemp(pattern)) return 1;
-        dir = pattern;
-        ownDir = true;
-    }
+    const BenchDataFolder folder;
+    const std::string& dir = folder.path();
+    if (dir.empty()) return 1;
     std::ofstream(dir + "/tessaral.ini") << "";
     const std::string file = dir + "/one-GiB.txt";
     writeLines(file);
@@ -84,7 +79,6 @@ int main() {
     double idle = peakResidentMiB(dir, "memory\n", nullptr);
     double viewing = peakResidentMiB(dir, viewingScript(), file.c_str());
     std::filesystem::remove(file);
-    if (ownDir) std::filesystem::remove_all(dir);
     if (idle < 0 || viewing < 0) {
         std::fprintf(stderr, "bench_viewer_memory: the viewer did not run to its end\n");
         return 1;

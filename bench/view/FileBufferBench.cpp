@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 
+#include "bench/BenchDataFolder.h"
 #include "platform/host/test_hooks.h"
 #include "view/FileBuffer.h"
 
@@ -146,16 +147,9 @@ double loadPeakMiB(const std::string& path) {
 } // namespace
 
 int main() {
-    std::string dir;
-    bool ownDir = false;
-    if (const char* given = std::getenv("TESSARAL_BENCH_DATA")) {
-        dir = given;
-    } else {
-        char pattern[] = "/tmp/tessaral-bench-XXXXXX";
-        if (!mkdtemp(pattern)) return 1;
-        dir = pattern;
-        ownDir = true;
-    }
+    const BenchDataFolder folder;
+    const std::string& dir = folder.path();
+    if (dir.empty()) return 1;
     platform::setMessageBoxResponder([](HWND, LPCSTR text, LPCSTR caption, UINT) {
         std::fprintf(stderr, "bench_file_buffer: box [%s] %s\n", caption, text);
         return 1;
@@ -209,6 +203,5 @@ int main() {
     report("filebuffer_open_1GiB_no_newline_vs_wc-l", openSeconds(noNewline), wcLines(noNewline));
     report("filebuffer_load_peak_MiB_vs_file_size", loadPeakMiB(lines), static_cast<double>(gib / mib));
 
-    if (ownDir) std::filesystem::remove_all(dir);
     return 0;
 }
