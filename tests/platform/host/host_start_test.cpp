@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/api/user.h"
 #include "platform/host/host.h"
@@ -17,8 +19,12 @@ bool start(std::vector<std::string> words, std::vector<std::string>& rest, std::
     return started;
 }
 
+// The script's file is the test's own (ctest runs the tests of this program side by side).
 std::string writeScript(const char* text) {
-    auto path = (std::filesystem::temp_directory_path() / "tessaral_host_start_test.script").string();
+    std::string name = std::string("tessaral_host_start_") +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                       std::to_string(getpid()) + ".script";
+    auto path = (std::filesystem::temp_directory_path() / name).string();
     std::ofstream(path) << text;
     return path;
 }
