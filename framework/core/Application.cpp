@@ -64,7 +64,7 @@ uint16_t Application::run() {
     MSG msg{};
     ++runDepth;
     while (GetMessage(&msg, 0, 0, 0) && msg.message != WM_QUIT) {
-        if (accelerators && mainWindow && activeDialogWindow == 0 &&
+        if (accelerators && mainWindow && activeDialogWindow == 0 && isForMainWindow(msg.hwnd) &&
             TranslateAccelerator(mainWindow->handle, accelerators, &msg))
             continue;
         if (mdiClientWindow && TranslateMDISysAccel(mdiClientWindow, &msg)) continue;
@@ -79,6 +79,14 @@ uint16_t Application::run() {
     if (runDepth > 0 && msg.message == WM_QUIT && msg.hwnd == 0) PostQuitMessage(msg.wParam);
     exitCode = msg.wParam;
     return exitCode;
+}
+
+// The help viewer shares the program's loop but is a program of its own to the user: keys typed there are
+// not the main window's commands. Neither are keys for windows of the main window while it is disabled
+// under a modal dialog.
+bool Application::isForMainWindow(HWND window) const {
+    HWND main = mainWindow->handle;
+    return (window == main || IsChild(main, window)) && IsWindowEnabled(main);
 }
 
 void Application::quit() {

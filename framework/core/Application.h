@@ -33,6 +33,10 @@ public:
     // The application's instance, or 0 before there is an application.
     static HINSTANCE instanceHandle();
 
+    // Whether a message for the window may be a command of the main window: the window is the main window
+    // or one of its descendants, and the main window is enabled.
+    bool isForMainWindow(HWND window) const;
+
     HINSTANCE instance;
     HINSTANCE previousInstance;
     SimpleList* classNames; // Strings, owned

@@ -41,9 +41,9 @@ protected:
         application = nullptr;
         activeDialogWindow = 0;
     }
-    // Posts a key press for the frame and runs the loop until it has been handled.
-    void press(UINT virtualKey) {
-        PostMessage(frame->handle, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
+    // Posts a key press for the window (the frame unless given) and runs the loop until it has been handled.
+    void press(UINT virtualKey, HWND window = 0) {
+        PostMessage(window ? window : frame->handle, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
         application->quit();
         application->run();
     }
@@ -91,6 +91,23 @@ TEST_F(FrameworkMessageLoop, AnActiveDialogStopsTheMainWindowsAccelerators) {
     activeDialogWindow = 0;
     press(VK_F1);
     EXPECT_EQ(frame->commands, (std::vector<WPARAM>{818}));
+}
+
+// Keys typed in another top-level window (the help viewer is one) are not the main window's commands, nor
+// are keys for it while a modal dialog keeps it disabled; keys for its children are.
+TEST_F(FrameworkMessageLoop, OnlyKeysForTheEnabledMainWindowAndItsChildrenAreItsCommands) {
+    application->loadAccelerators(ResourceName(static_cast<uint16_t>(501)));
+    HWND other = CreateWindow("WindowCL", "Help", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, 0, nullptr);
+    HWND child = CreateWindow("WindowCL", "", WS_CHILD, 0, 0, 10, 10, frame->handle, 0, 0, nullptr);
+    press(VK_F1, other);
+    EXPECT_TRUE(frame->commands.empty());
+    press(VK_F1, child);
+    EXPECT_EQ(frame->commands, (std::vector<WPARAM>{818}));
+    EnableWindow(frame->handle, FALSE);
+    press(VK_F1, child);
+    press(VK_F1);
+    EXPECT_EQ(frame->commands.size(), 1u);
+    DestroyWindow(other);
 }
 
 // The program's quit, taken by a nested loop, ends the loop around it as well, with the same exit code.
