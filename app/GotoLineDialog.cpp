@@ -1,12 +1,8 @@
 #include "app/GotoLineDialog.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "framework/core/Bitmap.h"
 #include "framework/core/LayoutBox.h"
 #include "framework/core/ResourceName.h"
-#include "framework/dialogs/Formatter.h"
 #include "framework/dialogs/NumberField.h"
 #include "framework/visual/BitmapButton.h"
 
@@ -27,17 +23,12 @@ public:
     }
 
     int16_t loadControl() override {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "+%ld", static_cast<long>(*line));
-        setWholeText(digits);
+        showNumber(*line);
         return 1;
     }
 
     int16_t transferControl() override {
-        if (!formatter) return 1;
-        String shown = text();
-        formatter->plainText(shown, options);
-        *line = static_cast<int32_t>(std::strtol(shown.text(), nullptr, 10));
+        if (formatter) *line = static_cast<int32_t>(enteredNumber());
         return 1;
     }
 

@@ -13,17 +13,23 @@ NumberField::NumberField(Window* dialog, uint16_t controlId, int16_t* variable, 
 }
 
 int16_t NumberField::loadControl() {
-    if (!variable) return 1;
-    char digits[16];
-    std::snprintf(digits, sizeof digits, *variable >= 0 ? "+%d" : "%d", *variable);
-    setWholeText(digits);
+    if (variable) showNumber(*variable);
     return 1;
 }
 
 int16_t NumberField::transferControl() {
-    if (!variable || !formatter) return 1;
+    if (variable && formatter) *variable = static_cast<int16_t>(enteredNumber());
+    return 1;
+}
+
+void NumberField::showNumber(long number) {
+    char digits[24];
+    std::snprintf(digits, sizeof digits, number >= 0 ? "+%ld" : "%ld", number);
+    setWholeText(digits);
+}
+
+long NumberField::enteredNumber() {
     String shown = text();
     formatter->plainText(shown, options);
-    *variable = static_cast<int16_t>(std::strtol(shown.text(), nullptr, 10));
-    return 1;
+    return std::strtol(shown.text(), nullptr, 10);
 }

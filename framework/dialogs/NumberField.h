@@ -14,4 +14,10 @@ public:
     int16_t loadControl() override;
 
     int16_t* variable;
+
+protected:
+    // Shows the number, with its sign, as the picture expects it.
+    void showNumber(long number);
+    // The number the field holds once the picture's own characters are taken out.
+    long enteredNumber();
 };

@@ -68,9 +68,10 @@ TEST_F(ViewerFont, AChosenFontIsSavedAndUsedInTheNextRun) {
     EXPECT_TRUE(contains(settings, "\nWeight=400\n")) << settings;
     EXPECT_FALSE(contains(settings, "FaceName=non available")) << settings;
     // Only the size was chosen: the dialog started from the fixed-pitch font the text was shown in.
-    std::size_t pitch = settings.find("\nPitchAndFamily=");
+    const std::string pitchKey = "\nPitchAndFamily=";
+    std::size_t pitch = settings.find(pitchKey);
     ASSERT_NE(pitch, std::string::npos) << settings;
-    EXPECT_EQ(std::stoi(settings.substr(pitch + 16)) & 3, 1) << "not fixed-pitch\n" << settings;
+    EXPECT_EQ(std::stoi(settings.substr(pitch + pitchKey.size())) & 3, 1) << "not fixed-pitch\n" << settings;
 
     RunResult next = run("dump\n", {"a.txt"});
     ASSERT_EQ(next.exitCode, 0) << next.errors;
