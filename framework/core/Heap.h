@@ -46,58 +46,53 @@ public:
     Report check() const;
 
 private:
-    // Free-list links live in the free block after its head tag. A block of 10 words or more has room for
-    // two plain addresses (next in words 1-4, previous in words 5-8); the blocks of classes 3 and 4 (6 to 9
-    // words) keep each link as a Ref in two words (next in words 1-2, previous in words 3-4).
-    static constexpr int firstWideClass = 5;
-
-    // A place in the heap as a compact link holds it: the chunk (its global handle; 0 is the heap's own
-    // bookkeeping area, which holds the list heads) in the low half, the word offset in the high half.
-    using Ref = uint32_t;
-    static Ref makeRef(uint16_t chunk, uint16_t offset) { return chunk | (static_cast<Ref>(offset) << 16); }
-    uint16_t* at(Ref r) const { return chunkBase_[r & 0xFFFF] + (r >> 16); }
-
-    // Bookkeeping area: the chunk-list head record (6 words), then one 10-word head record per class, laid
-    // out like a free block of that class so that list code treats heads and blocks alike.
-    static constexpr int headWords = 10;
-    static constexpr int bookWords = 6 + headWords * classCount;
-    static constexpr uint16_t headOffset(int heapClass) {
-        return static_cast<uint16_t>(6 + headWords * heapClass);
+    // A free block's links follow its head tag, next in words 1-2 and previous in words 3-4, which even the
+    // smallest block has. Each is a Ref: the place it leads to as a signed count of words from the list
+    // heads' area, which lies among the chunks (see setUp), so that following or making a link is one
+    // addition or subtraction.
+    using Ref = int32_t;
+    uint16_t* at(Ref r) const { return reinterpret_cast<uint16_t*>(anchor_ + static_cast<intptr_t>(r) * 2); }
+    Ref refOf(const uint16_t* block) const {
+        return static_cast<Ref>((reinterpret_cast<intptr_t>(block) - anchor_) >> 1);
     }
+
+    // The list heads' area: one head record of 8 words per class, tagged in use and laid out like a free
+    // block, so that list code treats heads and blocks alike.
+    static constexpr int headWords = 8;
+    static constexpr Ref headRef(int heapClass) { return headWords * heapClass; }
+    uint16_t* head(int heapClass) const { return at(headRef(heapClass)); }
+
     static constexpr int maxChunks = 65535;
     // Always set in the class mask, above every class: a scan that finds no class stops there, and before
     // set-up it is the only bit, so that allocate sends the first request to the set-up.
     static constexpr uint64_t noClassBit = uint64_t{1} << 40;
 
-    void setUp();
+    bool setUp();
     // Serves a request from class 32 or a new chunk, or a request above 32760 words from a global block of
     // its own; also sets the heap up on its first call.
     [[gnu::noinline]] void* allocateFromLargeClass(size_t bytes);
-    // The rest of the search of allocate after the first class found (heapClass < 32): its narrow lists, or
-    // the next class above when the candidate does not fit.
-    [[gnu::noinline]] void* allocateElsewhere(int heapClass, uint16_t words, size_t bytes);
+    // The rest of the search of allocate when the block tried does not fit: the next class above.
+    [[gnu::noinline]] void* allocateAbove(int heapClass, uint16_t words, size_t bytes);
     void* allocateLarge(size_t bytes);
     // Frees a block that merges with a neighbour, fills its chunk or stands alone in global memory.
     [[gnu::noinline]] void freeMerging(uint16_t* head, uint16_t size);
     void freeLarge(uint16_t* head);
     uint16_t* firstFitLarge(uint16_t words) const;
-    // wide: the class keeps plain addresses as links (heapClass >= firstWideClass), when the caller knows.
-    void* take(uint16_t* block, int heapClass, uint16_t words, size_t bytes, bool wide);
+    void* take(uint16_t* block, int heapClass, uint16_t words, size_t bytes);
     [[gnu::noinline]] void* split(uint16_t* block, int heapClass, uint16_t words, size_t bytes);
 
-    uint16_t* listNext(int heapClass, const uint16_t* block) const;
-    // For the walker: where a link of a free block leads, or none when it leads outside the heap.
-    const uint16_t* linkTarget(int heapClass, const uint16_t* block, bool forward) const;
     // atEnd: the block is the first or the last of its list.
     void unlink(uint16_t* block, int heapClass, bool atEnd = false);
-    void unlinkFrom(uint16_t* block, int heapClass, bool atEnd, bool wide);
     void insert(uint16_t* block, uint16_t words);
-    [[gnu::noinline]] void insertNarrow(uint16_t* block, uint16_t words, int heapClass);
 
+    // Whether a chunk at base lies where Refs reach it.
+    bool reachable(const uint16_t* base) const;
     uint16_t newChunk();
     void releaseChunk(uint16_t chunk);
-    Ref refOf(const uint16_t* block);
 
+    // For the walker: where a link of a free block leads, or none when it leads to no head and into no chunk.
+    const uint16_t* linkTarget(const uint16_t* block, bool forward,
+                               const std::vector<const uint16_t*>& bases) const;
     void checkChunk(uint16_t chunk, Report& report, std::vector<const uint16_t*>& freeBlocks) const;
     void checkLists(Report& report, std::vector<const uint16_t*>& freeBlocks) const;
 
@@ -105,13 +100,15 @@ private:
     // Bit k: the list of class k is not empty. Bit 32 is always set once the heap is set up, and noClassBit
     // always.
     uint64_t classMask_ = noClassBit;
-    uint16_t book_[bookWords] = {};
+    // The address of the list heads' area, in global memory of its own.
+    intptr_t anchor_ = 0;
+    HGLOBAL headsMemory_ = 0;
+    // The chunk-list head record: in use, words 1-2 the first and last chunk (0: none).
+    uint16_t chunkList_[6] = {};
+    // Every chunk's base by its global handle; [0] is the chunk-list head record, so that the chunk list's
+    // links treat head and chunks alike.
     uint16_t* chunkBase_[maxChunks + 1] = {};
-    // The chunks' bases in address order, to find the chunk of a small block being freed.
     uint32_t chunkCount_ = 0;
-    const uint16_t* sortedBase_[maxChunks] = {};
-    uint16_t sortedChunk_[maxChunks] = {};
-    uint16_t recentChunk_ = 0; // the chunk that refOf found last, or 0
 };
 
 // The process-wide heap.

@@ -2,6 +2,7 @@
 // reports the first fault it finds. Tests run it after long random sequences of allocations and frees.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "framework/core/Heap.h"
@@ -11,6 +12,10 @@ namespace {
 constexpr uint16_t inUse = 0x8000;
 constexpr uint16_t headerWords = 6;
 constexpr uint16_t endWordOffset = 32766;
+
+uintptr_t addressOf(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
 
 std::string describe(const char* what, const void* where, unsigned value) {
     char text[160];
@@ -27,7 +32,7 @@ Heap::Report Heap::check() const {
 
     uint16_t previous = 0;
     size_t listed = 0;
-    for (uint16_t chunk = book_[1]; chunk != 0 && report.fault.empty(); chunk = chunkBase_[chunk][1]) {
+    for (uint16_t chunk = chunkList_[1]; chunk != 0 && report.fault.empty(); chunk = chunkBase_[chunk][1]) {
         if (++listed > chunkCount_ || !chunkBase_[chunk]) {
             report.fault = describe("chunk list runs past the chunks", nullptr, chunk);
             break;
@@ -38,12 +43,10 @@ Heap::Report Heap::check() const {
         report.chunks.push_back(chunkBase_[chunk]);
         checkChunk(chunk, report, freeBlocks);
     }
-    if (report.fault.empty() && book_[2] != previous)
-        report.fault = describe("chunk list head's back link broken", book_, book_[2]);
+    if (report.fault.empty() && chunkList_[2] != previous)
+        report.fault = describe("chunk list head's back link broken", chunkList_, chunkList_[2]);
     if (report.fault.empty() && listed != chunkCount_)
         report.fault = describe("chunks missing from the chunk list", nullptr, static_cast<unsigned>(listed));
-    if (report.fault.empty() && !std::is_sorted(sortedBase_, sortedBase_ + chunkCount_))
-        report.fault = "chunk address table out of order";
     if (report.fault.empty()) checkLists(report, freeBlocks);
     return report;
 }
@@ -88,15 +91,34 @@ void Heap::checkChunk(uint16_t chunk, Report& report, std::vector<const uint16_t
         report.fault = describe("blocks overrun the end word", base + offset, offset);
 }
 
+const uint16_t* Heap::linkTarget(const uint16_t* block, bool forward,
+                                 const std::vector<const uint16_t*>& bases) const {
+    Ref link;
+    std::memcpy(&link, block + (forward ? 1 : 3), sizeof link);
+    if (link >= 0 && link < headRef(classCount) && link % headWords == 0) return at(link);
+    const uint16_t* target = at(link);
+    auto place =
+        std::upper_bound(bases.begin(), bases.end(), target,
+                         [](const uint16_t* a, const uint16_t* b) { return addressOf(a) < addressOf(b); });
+    if (place == bases.begin()) return nullptr;
+    uintptr_t offset = (addressOf(target) - addressOf(place[-1])) / 2;
+    return offset >= headerWords && offset < endWordOffset ? target : nullptr;
+}
+
 void Heap::checkLists(Report& report, std::vector<const uint16_t*>& freeBlocks) const {
     std::set<const uint16_t*> unlisted(freeBlocks.begin(), freeBlocks.end());
+    std::vector<const uint16_t*> bases;
+    for (const void* base : report.chunks)
+        bases.push_back(static_cast<const uint16_t*>(base));
+    std::sort(bases.begin(), bases.end(),
+              [](const uint16_t* a, const uint16_t* b) { return addressOf(a) < addressOf(b); });
     for (int k = 0; k < classCount; ++k) {
-        const uint16_t* head = book_ + headOffset(k);
+        const uint16_t* listHead = head(k);
         bool empty = true;
         bool oddSeen = false;
-        const uint16_t* previous = head;
-        const uint16_t* block = linkTarget(k, head, true);
-        for (; block != head; previous = block, block = linkTarget(k, block, true)) {
+        const uint16_t* previous = listHead;
+        const uint16_t* block = linkTarget(listHead, true, bases);
+        for (; block != listHead; previous = block, block = linkTarget(block, true, bases)) {
             if (!block) {
                 report.fault = describe("free list link leads outside the heap", previous, k);
                 return;
@@ -106,7 +128,7 @@ void Heap::checkLists(Report& report, std::vector<const uint16_t*>& freeBlocks) 
                     describe("free list holds a block that is not free or is listed twice", block, k);
                 return;
             }
-            if (linkTarget(k, block, false) != previous) {
+            if (linkTarget(block, false, bases) != previous) {
                 report.fault = describe("free list back link broken", block, k);
                 return;
             }
@@ -126,13 +148,13 @@ void Heap::checkLists(Report& report, std::vector<const uint16_t*>& freeBlocks) 
             report.freeBlocks.push_back(FreeBlock{block, words, k});
             empty = false;
         }
-        if (linkTarget(k, head, false) != previous) {
-            report.fault = describe("list head's back link broken", head, k);
+        if (linkTarget(listHead, false, bases) != previous) {
+            report.fault = describe("list head's back link broken", listHead, k);
             return;
         }
         bool marked = classMask_ & (uint64_t{1} << k);
         if (marked != (!empty || k == 32)) {
-            report.fault = describe("class mark disagrees with its list", head, k);
+            report.fault = describe("class mark disagrees with its list", listHead, k);
             return;
         }
     }
