@@ -48,8 +48,9 @@ void setTags(uint16_t* block, uint16_t words, uint16_t mark) {
 }
 
 // Zeroes the first bytes of a payload, which has room for at least 8, and gives the payload back. Requests
-// of up to 64 bytes, the common case, take two or four overlapping stores with hardly a branch on the size;
-// larger ones end in memset, as a tail call, so that the common path needs no stack frame.
+// of up to 16 bytes take two overlapping stores of 8 bytes (a small block has no room for more), those of
+// up to 64 four of 16; larger ones end in memset, as a tail call, so that the common path needs no stack
+// frame.
 [[gnu::always_inline]] inline void* zeroed(uint16_t* payload, size_t bytes) {
     auto* p = reinterpret_cast<unsigned char*>(payload);
     if (bytes > 64) return std::memset(p, 0, bytes);
