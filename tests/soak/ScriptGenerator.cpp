@@ -198,9 +198,13 @@ private:
         ++opened_;
     }
 
+    // A double click follows a dump: where the frame was dragged to, it may land on the frame's system-menu
+    // box and close the frame, which the dump then shows.
     void click() {
         static const char* const verbs[] = {"click", "click", "click", "dblclick", "rclick"};
-        line(std::string(verbs[random_.below(5)]) + " " + modifiers(random_) + point(random_));
+        std::string verb = verbs[random_.below(5)];
+        if (verb == "dblclick") dump();
+        line(verb + " " + modifiers(random_) + point(random_));
     }
 
     void drag() {
@@ -226,7 +230,7 @@ GeneratedScript generateScript(uint64_t seed, int steps, const std::vector<std::
     // size: both measurements see the frame maximised, and each follows a dump that shows which windows
     // are open.
     for (const char* warmUp :
-         {"key Alt+O Down Enter", "key Escape", "key F1", "key Escape", "key Ctrl+O", "type \"text.txt\"",
+         {"key Alt+O Down Enter", "key Escape", "key F1", "key Escape", "key Ctrl+O", "type \"lines.log\"",
           "key Enter", "key Ctrl+F", "type \"line 9\"", "key Enter", "key Escape", "key Ctrl+F4", "key Alt+C",
           "key Escape", "key Alt+H Enter", "key Enter"})
         writer.line(warmUp);

@@ -37,19 +37,21 @@ SoakFolder prepareFolder(const std::string& path) {
     fs::create_directories(fs::path(path) / "sys");
     fs::create_directories(fs::path(path) / "bin");
     fs::create_directories(fs::path(path) / "home");
-    write(fs::path(path) / "text.txt", textLines());
+    // No name holds a "c" or an "x": names are typed into the Open dialog, and where a random click left a
+    // menu open instead, those letters would choose Close or Exit and end the run.
+    write(fs::path(path) / "lines.log", textLines());
     write(fs::path(path) / "binary.bin", binaryBytes());
-    write(fs::path(path) / "empty.txt", "");
-    write(fs::path(path) / "hugeline.txt", std::string(300 * 1024, 'h') + "\nafter\n");
-    write(fs::path(path) / "crlf.txt", "one\r\ntwo\r\n\r\nfour\r\n");
+    write(fs::path(path) / "empty.log", "");
+    write(fs::path(path) / "longline.log", std::string(300 * 1024, 'h') + "\nafter\n");
+    write(fs::path(path) / "dos-lines.log", "one\r\ntwo\r\n\r\nfour\r\n");
     write(fs::path(path) / "sys" / "tessaral.ini",
           "[Window]\nTopLeftx=20\nTopLefty=20\nWidth=800\nHeight=600\n[Find]\nLastSearch=line 2\n"
           "[Editor]\nName=soak-editor\n");
     fs::path editor = fs::path(path) / "bin" / "soak-editor";
     write(editor, "#!/bin/sh\nexit 0\n");
     fs::permissions(editor, fs::perms::owner_all);
-    return SoakFolder{path,
-                      {"text.txt", "binary.bin", "empty.txt", "hugeline.txt", "crlf.txt", "missing.txt"}};
+    return SoakFolder{
+        path, {"lines.log", "binary.bin", "empty.log", "longline.log", "dos-lines.log", "missing.log"}};
 }
 
 } // namespace soak

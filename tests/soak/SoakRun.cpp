@@ -166,12 +166,63 @@ RunOutput runProgram(const std::string& program, const SoakFolder& folder, const
     return run;
 }
 
-std::vector<std::string> judgeRun(const RunOutput& run, const GeneratedScript& script) {
-    std::vector<std::string> faults;
+namespace {
+
+// The top-level window of a dump that holds the point, the first listed being the top one: its title and
+// its top left corner; false when no window holds it.
+bool windowAt(const std::vector<std::string>& dump, int x, int y, std::string& title, int& left, int& top) {
+    for (const std::string& line : dump) {
+        if (!startsWith(line, "window \"")) continue;
+        size_t close = line.rfind('"');
+        int right, bottom;
+        if (std::sscanf(line.c_str() + close + 1, "%d %d %d %d", &left, &top, &right, &bottom) != 4) continue;
+        if (x < left || x >= right || y < top || y >= bottom) continue;
+        title = line.substr(8, close - 8);
+        return line.find(" minimised", close) == std::string::npos;
+    }
+    return false;
+}
+
+// A double click, which the script has dumped before, may land on the frame's system-menu box where the
+// frame was dragged to, and close it as the user would. For a run that ended after dump answered (counted
+// from 1): that double click, or empty when the next action was none or hit no such box.
+std::string doubleClickOnSystemBox(const std::vector<std::string>& dump, const std::string& script,
+                                   size_t answered) {
+    size_t dumpsSeen = 0;
+    std::vector<std::string> scriptLines = lines(script);
+    for (size_t i = 0; i + 1 < scriptLines.size(); ++i) {
+        if (scriptLines[i] != "dump" || ++dumpsSeen < answered) continue;
+        const std::string& next = scriptLines[i + 1];
+        if (!startsWith(next, "dblclick ")) return "";
+        size_t lastBlank = next.rfind(' ');
+        size_t blankBefore = next.rfind(' ', lastBlank - 1);
+        int x = std::atoi(next.c_str() + blankBefore + 1), y = std::atoi(next.c_str() + lastBlank + 1);
+        std::string title;
+        int left = 0, top = 0;
+        bool onFrame = windowAt(dump, x, y, title, left, top) && startsWith(title, "Orvane Rova Varuer") &&
+                       !startsWith(title, "Orvane Rova Varuer Help");
+        if (onFrame && x < left + 30 && y < top + 30)
+            return "\"" + next + "\" on the system-menu box of the frame at " + std::to_string(left) + " " +
+                   std::to_string(top);
+        return "";
+    }
+    return "";
+}
+
+} // namespace
+
+Verdict judgeRun(const RunOutput& run, const GeneratedScript& script) {
+    Verdict verdict;
+    std::vector<std::string>& faults = verdict.faults;
+    auto dumps = dumpsOf(run.output);
+    if (run.exitStatus == 0 && !run.timedOut && run.errors.empty() && !dumps.empty() &&
+        static_cast<int>(dumps.size()) < script.dumps) {
+        verdict.closedBy = doubleClickOnSystemBox(dumps.back(), script.text, dumps.size());
+        if (!verdict.closedBy.empty()) return verdict;
+    }
     if (run.timedOut) faults.push_back("the program did not end in time (a hang)");
     if (run.exitStatus != 0) faults.push_back("exit status " + std::to_string(run.exitStatus));
     if (!run.errors.empty()) faults.push_back("standard error:\n" + run.errors);
-    auto dumps = dumpsOf(run.output);
     if (static_cast<int>(dumps.size()) != script.dumps)
         faults.push_back("the program answered " + std::to_string(dumps.size()) + " of " +
                          std::to_string(script.dumps) + " dumps" +
@@ -197,7 +248,7 @@ std::vector<std::string> judgeRun(const RunOutput& run, const GeneratedScript& s
             faults.push_back("global memory grew from " + std::to_string(memory[0].global) + " to " +
                              std::to_string(memory[1].global) + " bytes with the files closed");
     }
-    return faults;
+    return verdict;
 }
 
 } // namespace soak

@@ -21,7 +21,13 @@ struct RunOutput {
 RunOutput runProgram(const std::string& program, const SoakFolder& folder, const std::string& script,
                      int timeLimitSeconds);
 
-// What is wrong with the run, one reason a line; empty when it passed.
-std::vector<std::string> judgeRun(const RunOutput& run, const GeneratedScript& script);
+struct Verdict {
+    std::vector<std::string> faults; // what is wrong with the run, one reason a line; empty when it passed
+    // For a run that ended early because the script itself closed the frame, the action that did; such a
+    // run passes with what it did until then unjudged.
+    std::string closedBy;
+};
+
+Verdict judgeRun(const RunOutput& run, const GeneratedScript& script);
 
 } // namespace soak

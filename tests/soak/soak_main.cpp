@@ -57,10 +57,12 @@ bool runSeed(const Options& options, uint64_t seed) {
     auto started = std::chrono::steady_clock::now();
     soak::RunOutput run = soak::runProgram(options.program, folder, script.text, 300);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    auto faults = soak::judgeRun(run, script);
+    soak::Verdict verdict = soak::judgeRun(run, script);
+    const std::vector<std::string>& faults = verdict.faults;
     if (faults.empty()) {
-        std::printf("seed %llu: passed, %d actions in %.1f s\n", static_cast<unsigned long long>(seed),
-                    options.steps, seconds);
+        std::printf("seed %llu: passed, %d actions in %.1f s%s\n", static_cast<unsigned long long>(seed),
+                    options.steps, seconds,
+                    verdict.closedBy.empty() ? "" : (", closed early by " + verdict.closedBy).c_str());
         std::filesystem::remove_all(path);
         return true;
     }
