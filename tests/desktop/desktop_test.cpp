@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
 #include "tests/desktop/process.h"
 #include "tests/desktop/xwd_image.h"
@@ -42,7 +43,7 @@ bool equals(const std::string& line, const std::string& wanted) {
 class DesktopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const char* tool : {"Xvfb", "xdotool", "xwd"}) {
+        for (const char* tool : {"Xvfb", "xdotool", "xwd", "xwininfo", "xprop"}) {
             if (!onPath(tool)) {
                 missing_ = std::string(tool) + " is not installed";
                 return;
@@ -95,6 +96,47 @@ protected:
         std::vector<std::string> command{"xdotool"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         ASSERT_TRUE(desktop::runForOutput(command, environment())) << "xdotool failed";
+    }
+
+    // The id of the first window with the title, once it has appeared; empty when it does not within a few
+    // seconds.
+    std::string windowNamed(const std::string& title) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            auto found =
+                desktop::runForOutput({"xdotool", "search", "--name", "^" + title + "$"}, environment());
+            if (found) return found->substr(0, found->find('\n'));
+            usleep(100 * 1000);
+        }
+        return "";
+    }
+
+    // What xprop says of a property of the window, such as "_NET_WM_WINDOW_TYPE(ATOM) = ...".
+    std::string property(const std::string& window, const std::string& name) {
+        auto said = desktop::runForOutput({"xprop", "-id", window, name}, environment());
+        return said ? *said : "";
+    }
+
+    // The mapped windows right under the root that bypass the window manager, as "x,y" of each.
+    std::vector<std::string> overrideRedirectWindows() {
+        std::vector<std::string> found;
+        auto tree = desktop::runForOutput({"xwininfo", "-root", "-children"}, environment());
+        std::istringstream lines(tree ? *tree : "");
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string id;
+            if (!(words >> id) || id.rfind("0x", 0) != 0) continue;
+            auto info = desktop::runForOutput({"xwininfo", "-id", id}, environment());
+            if (!info || info->find("IsViewable") == std::string::npos ||
+                info->find("Override Redirect State: yes") == std::string::npos)
+                continue;
+            int x = 0, y = 0;
+            std::sscanf(info->c_str() + info->find("Absolute upper-left X:"), "Absolute upper-left X: %d",
+                        &x);
+            std::sscanf(info->c_str() + info->find("Absolute upper-left Y:"), "Absolute upper-left Y: %d",
+                        &y);
+            found.push_back(std::to_string(x) + "," + std::to_string(y) + " " + id);
+        }
+        return found;
     }
 
     // The first screenshot that shows the colour at the point, or the last one taken within a few seconds:
@@ -334,13 +376,8 @@ TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
     Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string(), (folder / "long.txt").string()}, env, true);
     ASSERT_TRUE(viewer.started());
 
-    std::optional<std::string> found;
-    for (int attempt = 0; attempt < 100 && !found; ++attempt) {
-        found = desktop::runForOutput({"xdotool", "search", "--name", "^Orvane Rova Varuer$"}, environment());
-        if (!found) usleep(100 * 1000);
-    }
-    ASSERT_TRUE(found) << "the viewer's window did not appear\n" << written(viewer);
-    const std::string window = found->substr(0, found->find('\n'));
+    const std::string window = windowNamed("Orvane Rova Varuer");
+    ASSERT_FALSE(window.empty()) << "the viewer's window did not appear\n" << written(viewer);
     EXPECT_EQ(desktop::runForOutput({"xdotool", "getwindowname", window}, environment()),
               std::string("Orvane Rova Varuer\n"));
     auto geometry = desktop::runForOutput({"xdotool", "getwindowgeometry", window}, environment());
@@ -383,6 +420,61 @@ TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
     std::ifstream settings(folder / "tessaral.ini");
     std::string text((std::istreambuf_iterator<char>(settings)), {});
     EXPECT_NE(text.find("[Editor]\nName=Notepad\n"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
+}
+
+// Menus pop up as windows the window manager leaves alone, without the focus; dialogs are dialogs of their
+// frame, so that a window manager keeps them above it.
+TEST_F(DesktopTest, MenusPopUpBesideTheWindowManagerAndDialogsBelongToTheirFrame) {
+    char pattern[] = "/tmp/tessaral-desktop-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::ofstream(folder / "a.txt") << "alpha\n";
+    std::ofstream(folder / "tessaral.ini") << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
+    auto env = environment();
+    env["TESSARAL_SYSDIR"] = folder.string();
+    Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string()}, env, true);
+    const std::string frame = windowNamed("Orvane Rova Varuer");
+    ASSERT_FALSE(frame.empty()) << "the viewer's window did not appear\n" << written(viewer);
+    auto focused = [&] {
+        auto id = desktop::runForOutput({"xdotool", "getwindowfocus"}, environment());
+        return id ? std::stoul(*id) : 0;
+    };
+    const unsigned long frameId = std::stoul(frame);
+    for (int attempt = 0; attempt < 50 && focused() != frameId; ++attempt)
+        usleep(100 * 1000);
+    ASSERT_EQ(focused(), frameId) << "the frame did not get the focus";
+
+    xdotool({"key", "alt+f"});
+    std::vector<std::string> popups;
+    for (int attempt = 0; attempt < 50 && popups.empty(); ++attempt) {
+        popups = overrideRedirectWindows();
+        if (popups.empty()) usleep(100 * 1000);
+    }
+    ASSERT_EQ(popups.size(), 1u) << "the File menu is no window of its own\n" << written(viewer);
+    // Below the File title of the menu bar, inside the frame's left edge.
+    int x = 0, y = 0;
+    std::sscanf(popups[0].c_str(), "%d,%d", &x, &y);
+    EXPECT_GE(x, 40);
+    EXPECT_LT(x, 60);
+    EXPECT_GT(y, 30 + 20);
+    EXPECT_LT(y, 30 + 60);
+    const std::string popup = popups[0].substr(popups[0].find(' ') + 1);
+    EXPECT_NE(property(popup, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_POPUP_MENU"),
+              std::string::npos);
+    EXPECT_EQ(focused(), frameId) << "the menu took the focus";
+
+    xdotool({"key", "Escape", "Escape", "ctrl+f"});
+    const std::string find = windowNamed("Find");
+    ASSERT_FALSE(find.empty()) << "the Find dialog did not appear\n" << written(viewer);
+    EXPECT_TRUE(overrideRedirectWindows().empty()) << "the menu stayed";
+    EXPECT_NE(property(find, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
+    std::string owner = property(find, "WM_TRANSIENT_FOR");
+    EXPECT_NE(owner.find("window id # 0x"), std::string::npos) << owner;
+    EXPECT_EQ(std::stoul(owner.substr(owner.find("0x")), nullptr, 16), frameId) << owner;
+
+    xdotool({"key", "Escape", "alt+F4"});
+    EXPECT_EQ(viewer.wait(), 0) << written(viewer);
     std::filesystem::remove_all(folder);
 }
 
