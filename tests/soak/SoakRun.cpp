@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -56,23 +57,70 @@ std::vector<std::vector<std::string>> dumpsOf(const std::string& output) {
     return dumps;
 }
 
+// A top-level window as a dump lists it: window "TITLE" LEFT TOP RIGHT BOTTOM and its states.
+struct WindowLine {
+    std::string title;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool minimised = false;
+};
+
+std::optional<WindowLine> windowLine(const std::string& line) {
+    if (!startsWith(line, "window \"")) return std::nullopt;
+    size_t close = line.find('"', 8);
+    while (close != std::string::npos && line[close - 1] == '\\')
+        close = line.find('"', close + 1);
+    WindowLine w;
+    if (close == std::string::npos ||
+        std::sscanf(line.c_str() + close + 1, "%d %d %d %d", &w.left, &w.top, &w.right, &w.bottom) != 4)
+        return std::nullopt;
+    w.title = line.substr(8, close - 8);
+    w.minimised = line.find(" minimised", close) != std::string::npos;
+    return w;
+}
+
 // The pixels of the top-level windows a dump shows. A minimised window shows its icon but may keep the
 // pixels of its normal size, which the dump does not tell: it counts as large as the screen.
 long long windowPixels(const std::vector<std::string>& dump) {
     long long pixels = 0;
-    for (const std::string& line : dump) {
-        if (!startsWith(line, "window \"")) continue;
-        size_t close = line.find('"', 8);
-        while (close != std::string::npos && line[close - 1] == '\\')
-            close = line.find('"', close + 1);
-        int left, top, right, bottom;
-        if (close != std::string::npos &&
-            std::sscanf(line.c_str() + close + 1, "%d %d %d %d", &left, &top, &right, &bottom) == 4)
-            pixels += line.find(" minimised", close) != std::string::npos
-                          ? static_cast<long long>(screenWidth) * screenHeight
-                          : static_cast<long long>(std::max(0, right - left)) * std::max(0, bottom - top);
-    }
+    for (const std::string& line : dump)
+        if (auto w = windowLine(line))
+            pixels += w->minimised ? static_cast<long long>(screenWidth) * screenHeight
+                                   : static_cast<long long>(std::max(0, w->right - w->left)) *
+                                         std::max(0, w->bottom - w->top);
     return pixels;
+}
+
+// The top-level window of a dump that holds the point, the first listed being the top one.
+std::optional<WindowLine> windowAt(const std::vector<std::string>& dump, int x, int y) {
+    for (const std::string& line : dump)
+        if (auto w = windowLine(line); w && x >= w->left && x < w->right && y >= w->top && y < w->bottom)
+            return w;
+    return std::nullopt;
+}
+
+// A double click, which the script has dumped before, may land on the frame's system-menu box where the
+// frame was dragged to, and close it as the user would. For a run that ended after dump answered (counted
+// from 1): that double click, or empty when the next action was none or hit no such box.
+std::string doubleClickOnSystemBox(const std::vector<std::string>& dump, const std::string& script,
+                                   size_t answered) {
+    size_t dumpsSeen = 0;
+    std::vector<std::string> scriptLines = lines(script);
+    for (size_t i = 0; i + 1 < scriptLines.size(); ++i) {
+        if (scriptLines[i] != "dump" || ++dumpsSeen < answered) continue;
+        const std::string& next = scriptLines[i + 1];
+        if (!startsWith(next, "dblclick ")) return "";
+        size_t lastBlank = next.rfind(' ');
+        size_t blankBefore = next.rfind(' ', lastBlank - 1);
+        int x = std::atoi(next.c_str() + blankBefore + 1), y = std::atoi(next.c_str() + lastBlank + 1);
+        auto hit = windowAt(dump, x, y);
+        bool onFrame = hit && !hit->minimised && startsWith(hit->title, "Orvane Rova Varuer") &&
+                       !startsWith(hit->title, "Orvane Rova Varuer Help");
+        if (onFrame && x < hit->left + 30 && y < hit->top + 30)
+            return "\"" + next + "\" on the system-menu box of the frame at " + std::to_string(hit->left) +
+                   " " + std::to_string(hit->top);
+        return "";
+    }
+    return "";
 }
 
 struct Memory {
@@ -165,51 +213,6 @@ RunOutput runProgram(const std::string& program, const SoakFolder& folder, const
     run.errors = readAll(folder.path + "/errors.txt");
     return run;
 }
-
-namespace {
-
-// The top-level window of a dump that holds the point, the first listed being the top one: its title and
-// its top left corner; false when no window holds it.
-bool windowAt(const std::vector<std::string>& dump, int x, int y, std::string& title, int& left, int& top) {
-    for (const std::string& line : dump) {
-        if (!startsWith(line, "window \"")) continue;
-        size_t close = line.rfind('"');
-        int right, bottom;
-        if (std::sscanf(line.c_str() + close + 1, "%d %d %d %d", &left, &top, &right, &bottom) != 4) continue;
-        if (x < left || x >= right || y < top || y >= bottom) continue;
-        title = line.substr(8, close - 8);
-        return line.find(" minimised", close) == std::string::npos;
-    }
-    return false;
-}
-
-// A double click, which the script has dumped before, may land on the frame's system-menu box where the
-// frame was dragged to, and close it as the user would. For a run that ended after dump answered (counted
-// from 1): that double click, or empty when the next action was none or hit no such box.
-std::string doubleClickOnSystemBox(const std::vector<std::string>& dump, const std::string& script,
-                                   size_t answered) {
-    size_t dumpsSeen = 0;
-    std::vector<std::string> scriptLines = lines(script);
-    for (size_t i = 0; i + 1 < scriptLines.size(); ++i) {
-        if (scriptLines[i] != "dump" || ++dumpsSeen < answered) continue;
-        const std::string& next = scriptLines[i + 1];
-        if (!startsWith(next, "dblclick ")) return "";
-        size_t lastBlank = next.rfind(' ');
-        size_t blankBefore = next.rfind(' ', lastBlank - 1);
-        int x = std::atoi(next.c_str() + blankBefore + 1), y = std::atoi(next.c_str() + lastBlank + 1);
-        std::string title;
-        int left = 0, top = 0;
-        bool onFrame = windowAt(dump, x, y, title, left, top) && startsWith(title, "Orvane Rova Varuer") &&
-                       !startsWith(title, "Orvane Rova Varuer Help");
-        if (onFrame && x < left + 30 && y < top + 30)
-            return "\"" + next + "\" on the system-menu box of the frame at " + std::to_string(left) + " " +
-                   std::to_string(top);
-        return "";
-    }
-    return "";
-}
-
-} // namespace
 
 Verdict judgeRun(const RunOutput& run, const GeneratedScript& script) {
     Verdict verdict;
