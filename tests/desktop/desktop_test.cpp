@@ -478,6 +478,51 @@ TEST_F(DesktopTest, MenusPopUpBesideTheWindowManagerAndDialogsBelongToTheirFrame
     std::filesystem::remove_all(folder);
 }
 
+// Dragging the frame by its caption writes its new place into the settings at once, while the viewer runs,
+// so that a session that ends without a proper exit still keeps it.
+TEST_F(DesktopTest, MovingTheFrameWritesItsPlaceAtOnce) {
+    char pattern[] = "/tmp/tessaral-desktop-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::ofstream(folder / "tessaral.ini") << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
+    auto env = environment();
+    env["TESSARAL_SYSDIR"] = folder.string();
+    Process viewer({TESSARAL_VIEWER}, env, true);
+    const std::string frame = windowNamed("Orvane Rova Varuer");
+    ASSERT_FALSE(frame.empty()) << "the viewer's window did not appear\n" << written(viewer);
+    screenshotShowing(40 + 60, 30 + 12, 0x000080); // the active caption, once the frame has painted
+
+    std::vector<std::string> drag{"mousemove", "240", "40", "mousedown", "1"};
+    for (int step = 1; step <= 30; ++step)
+        drag.insert(drag.end(), {"mousemove", std::to_string(240 + 2 * step), std::to_string(40 + 3 * step),
+                                 "sleep", "0.01"});
+    drag.insert(drag.end(), {"sleep", "0.3", "mouseup", "1"});
+    xdotool(drag);
+
+    // The settings file, read while the frame still stands where the drag left it, says where that is.
+    auto settings = [&] {
+        std::ifstream in(folder / "tessaral.ini");
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    std::string place, text;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        text = settings();
+        auto geometry = desktop::runForOutput({"xdotool", "getwindowgeometry", frame}, environment());
+        int x = 0, y = 0;
+        size_t at = geometry ? geometry->find("Position: ") : std::string::npos;
+        if (at != std::string::npos && std::sscanf(geometry->c_str() + at, "Position: %d,%d", &x, &y) == 2)
+            place = "TopLeftx=" + std::to_string(x) + "\nTopLefty=" + std::to_string(y) + "\n";
+        if (x > 40 && text.find(place) != std::string::npos) break;
+        usleep(100 * 1000);
+    }
+    EXPECT_NE(place, "TopLeftx=40\nTopLefty=30\n") << "the drag did not move the frame";
+    EXPECT_NE(text.find(place), std::string::npos) << "wanted " << place << "in\n" << text;
+
+    xdotool({"key", "alt+F4"});
+    EXPECT_EQ(viewer.wait(), 0) << written(viewer);
+    std::filesystem::remove_all(folder);
+}
+
 // The program's start-up chooses the desktop host and fails clearly without a display.
 TEST(DesktopHost, WithoutADisplayTheReasonNamesTheHeadlessOption) {
     Process program({TESSARAL_DESKTOP_WINDOW},
