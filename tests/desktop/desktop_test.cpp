@@ -98,6 +98,28 @@ protected:
         ASSERT_TRUE(desktop::runForOutput(command, environment())) << "xdotool failed";
     }
 
+    // A new folder for a run of the viewer, with a settings file that puts the frame at 40,30 in 500 by 300
+    // pixels; empty when it cannot be made.
+    static std::filesystem::path viewerFolder() {
+        char pattern[] = "/tmp/tessaral-desktop-XXXXXX";
+        if (!mkdtemp(pattern)) return {};
+        std::ofstream(std::filesystem::path(pattern) / "tessaral.ini")
+            << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
+        return pattern;
+    }
+
+    // The environment of a viewer that keeps its settings in the folder.
+    static std::map<std::string, std::string> viewerEnvironment(const std::filesystem::path& folder) {
+        auto env = environment();
+        env["TESSARAL_SYSDIR"] = folder.string();
+        return env;
+    }
+
+    static std::string readText(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+
     // The id of the first window with the title, once it has appeared; empty when it does not within a few
     // seconds.
     std::string windowNamed(const std::string& title) {
@@ -362,17 +384,14 @@ TEST_F(DesktopTest, AWindowOfTheWindowManagerTakesTheUsersInputAndEndsWithTheSes
 // The viewer itself on the desktop host: its frame comes up where its settings put it, with its caption,
 // keys reach the active document, and Alt+F4 ends it with its settings written.
 TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
-    char pattern[] = "/tmp/tessaral-desktop-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path folder = viewerFolder();
+    ASSERT_FALSE(folder.empty());
     std::string lines;
     for (int i = 1; i <= 200; ++i)
         lines += "line " + std::to_string(i) + "\n";
     std::ofstream(folder / "long.txt") << lines;
     std::ofstream(folder / "a.txt") << "alpha\n";
-    std::ofstream(folder / "tessaral.ini") << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
-    auto env = environment();
-    env["TESSARAL_SYSDIR"] = folder.string();
+    auto env = viewerEnvironment(folder);
     Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string(), (folder / "long.txt").string()}, env, true);
     ASSERT_TRUE(viewer.started());
 
@@ -417,8 +436,7 @@ TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
     xdotool({"key", "alt+F4"});
     std::optional<int> status = viewer.wait();
     EXPECT_EQ(status, 0) << written(viewer);
-    std::ifstream settings(folder / "tessaral.ini");
-    std::string text((std::istreambuf_iterator<char>(settings)), {});
+    std::string text = readText(folder / "tessaral.ini");
     EXPECT_NE(text.find("[Editor]\nName=Notepad\n"), std::string::npos) << text;
     std::filesystem::remove_all(folder);
 }
@@ -426,13 +444,10 @@ TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
 // Menus pop up as windows the window manager leaves alone, without the focus; dialogs are dialogs of their
 // frame, so that a window manager keeps them above it.
 TEST_F(DesktopTest, MenusPopUpBesideTheWindowManagerAndDialogsBelongToTheirFrame) {
-    char pattern[] = "/tmp/tessaral-desktop-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path folder = viewerFolder();
+    ASSERT_FALSE(folder.empty());
     std::ofstream(folder / "a.txt") << "alpha\n";
-    std::ofstream(folder / "tessaral.ini") << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
-    auto env = environment();
-    env["TESSARAL_SYSDIR"] = folder.string();
+    auto env = viewerEnvironment(folder);
     Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string()}, env, true);
     const std::string frame = windowNamed("Orvane Rova Varuer");
     ASSERT_FALSE(frame.empty()) << "the viewer's window did not appear\n" << written(viewer);
@@ -481,12 +496,9 @@ TEST_F(DesktopTest, MenusPopUpBesideTheWindowManagerAndDialogsBelongToTheirFrame
 // Dragging the frame by its caption writes its new place into the settings at once, while the viewer runs,
 // so that a session that ends without a proper exit still keeps it.
 TEST_F(DesktopTest, MovingTheFrameWritesItsPlaceAtOnce) {
-    char pattern[] = "/tmp/tessaral-desktop-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
-    std::ofstream(folder / "tessaral.ini") << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
-    auto env = environment();
-    env["TESSARAL_SYSDIR"] = folder.string();
+    const std::filesystem::path folder = viewerFolder();
+    ASSERT_FALSE(folder.empty());
+    auto env = viewerEnvironment(folder);
     Process viewer({TESSARAL_VIEWER}, env, true);
     const std::string frame = windowNamed("Orvane Rova Varuer");
     ASSERT_FALSE(frame.empty()) << "the viewer's window did not appear\n" << written(viewer);
@@ -500,13 +512,9 @@ TEST_F(DesktopTest, MovingTheFrameWritesItsPlaceAtOnce) {
     xdotool(drag);
 
     // The settings file, read while the frame still stands where the drag left it, says where that is.
-    auto settings = [&] {
-        std::ifstream in(folder / "tessaral.ini");
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    };
     std::string place, text;
     for (int attempt = 0; attempt < 50; ++attempt) {
-        text = settings();
+        text = readText(folder / "tessaral.ini");
         auto geometry = desktop::runForOutput({"xdotool", "getwindowgeometry", frame}, environment());
         int x = 0, y = 0;
         size_t at = geometry ? geometry->find("Position: ") : std::string::npos;
