@@ -6,8 +6,11 @@
 namespace platform::host {
 
 namespace {
-std::unique_ptr<Driver>& installed() {
-    static std::unique_ptr<Driver> driver;
+// Not destroyed at exit on purpose: a program that exits without stopping its host, as Xlib makes it do when
+// the connection to the display is lost, must not take its windows down over that connection (SDL would
+// wait for an answer that never comes, and the process would spin instead of ending).
+Driver*& installed() {
+    static Driver* driver = nullptr;
     return driver;
 }
 } // namespace
@@ -18,10 +21,18 @@ Driver& driver() {
     return *installed();
 }
 
-bool hasDriver() { return installed() != nullptr; }
+bool hasDriver() {
+    return installed() != nullptr;
+}
 
-void installDriver(std::unique_ptr<Driver> driver) { installed() = std::move(driver); }
+void installDriver(std::unique_ptr<Driver> driver) {
+    delete installed();
+    installed() = driver.release();
+}
 
-void removeDriver() { installed().reset(); }
+void removeDriver() {
+    delete installed();
+    installed() = nullptr;
+}
 
 } // namespace platform::host

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -528,6 +529,55 @@ TEST_F(DesktopTest, MovingTheFrameWritesItsPlaceAtOnce) {
 
     xdotool({"key", "alt+F4"});
     EXPECT_EQ(viewer.wait(), 0) << written(viewer);
+    std::filesystem::remove_all(folder);
+}
+
+// A display server that goes away under the viewer, as when the session's X server ends abruptly, ends the
+// viewer instead of leaving it behind, busy; also while a message box is shown, whose window SDL would wait
+// for to unmap.
+TEST_F(DesktopTest, LosingTheDisplayEndsTheViewer) {
+    auto server = std::make_unique<Process>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"},
+        std::map<std::string, std::string>{});
+    auto number = server->waitFor([](const std::string& line) { return !line.empty(); });
+    ASSERT_TRUE(number) << "the second Xvfb did not start";
+    const std::filesystem::path folder = viewerFolder();
+    ASSERT_FALSE(folder.empty());
+    std::ofstream(folder / "a.txt") << "alpha\n";
+    auto env = viewerEnvironment(folder);
+    env["DISPLAY"] = ":" + *number;
+    Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string()}, env, true);
+    // The ids of the windows with the title on that display, once there are more than given.
+    auto windowsNamed = [&](const std::string& title, size_t more) {
+        std::vector<std::string> ids;
+        for (int attempt = 0; attempt < 100 && ids.size() <= more; ++attempt) {
+            ids.clear();
+            auto found = desktop::runForOutput({"xdotool", "search", "--name", "^" + title + "$"}, env);
+            std::istringstream lines(found ? *found : "");
+            for (std::string id; std::getline(lines, id);)
+                ids.push_back(id);
+            if (ids.size() <= more) usleep(100 * 1000);
+        }
+        return ids;
+    };
+    ASSERT_FALSE(windowsNamed("Orvane Rova Varuer", 0).empty()) << "no viewer\n" << written(viewer);
+    ASSERT_TRUE(desktop::runForOutput({"xdotool", "key", "ctrl+f"}, env));
+    const std::vector<std::string> dialog = windowsNamed("Find", 0);
+    ASSERT_FALSE(dialog.empty()) << "no Find dialog\n" << written(viewer);
+    ASSERT_TRUE(desktop::runForOutput({"xdotool", "type", "zzz"}, env));
+    ASSERT_TRUE(desktop::runForOutput({"xdotool", "key", "Return"}, env));
+    // The box "zzz" not found: a new window captioned like the dialog.
+    bool boxShown = false;
+    for (int attempt = 0; attempt < 50 && !boxShown; ++attempt) {
+        for (const std::string& id : windowsNamed("Find", 0))
+            boxShown = boxShown || std::find(dialog.begin(), dialog.end(), id) == dialog.end();
+        if (!boxShown) usleep(100 * 1000);
+    }
+    ASSERT_TRUE(boxShown) << "no message box\n" << written(viewer);
+
+    server.reset();
+    EXPECT_TRUE(viewer.wait(std::chrono::seconds(5))) << "the viewer outlived its display\n"
+                                                      << transcript(viewer);
     std::filesystem::remove_all(folder);
 }
 
