@@ -71,8 +71,9 @@ constinit Heap processHeap;
 
 } // namespace
 
-// The list heads take global memory of a chunk's size although they need little of it: allocators serve
-// requests of one size from one place, which puts the heads among the chunks, within reach of a Ref.
+// The list heads take global memory of a chunk's size although they need little of it, so that they lie
+// among the chunks, within reach of a Ref: glibc's heap grows in one piece, and allocators that keep
+// requests of one size together (as the sanitizers' do) put them beside the chunks too.
 bool Heap::setUp() {
     headsMemory_ = GlobalAlloc(GMEM_MOVEABLE, chunkBytes);
     if (!headsMemory_) return false;
