@@ -15,10 +15,7 @@ class ViewerCommands : public ViewerRun {
 protected:
     void SetUp() override {
         ViewerRun::SetUp();
-        std::string lines;
-        for (int i = 1; i <= 30; ++i)
-            lines += "line " + std::to_string(i) + "\n";
-        writeFile("long.txt", lines);
+        writeNumberedLines("long.txt", 30);
         writeFile("a.txt", "alpha\n");
         writeFile("b.txt", "beta\n");
     }

@@ -11,10 +11,7 @@ class ViewerFont : public ViewerRun {
 protected:
     void SetUp() override {
         ViewerRun::SetUp();
-        std::string lines;
-        for (int i = 1; i <= 30; ++i)
-            lines += "line " + std::to_string(i) + "\n";
-        writeFile("long.txt", lines);
+        writeNumberedLines("long.txt", 30);
         writeFile("a.txt", "alpha\n");
     }
 

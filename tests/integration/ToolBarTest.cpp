@@ -16,10 +16,7 @@ class ViewerToolBar : public ViewerRun {
 protected:
     void SetUp() override {
         ViewerRun::SetUp();
-        std::string lines;
-        for (int i = 1; i <= 30; ++i)
-            lines += "line " + std::to_string(i) + "\n";
-        writeFile("long.txt", lines);
+        writeNumberedLines("long.txt", 30);
         // Find Next finds this line at once, and its selection enables Copy. The frame is wide enough for
         // the message pane to show the longest help text whole.
         writeSettings("[Window]\nWidth=700\n[Find]\nLastSearch=line 2\n");

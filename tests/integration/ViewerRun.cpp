@@ -49,6 +49,13 @@ void ViewerRun::writeFile(const std::string& name, const std::string& text) cons
     std::ofstream(folder + "/" + name, std::ios::binary) << text;
 }
 
+void ViewerRun::writeNumberedLines(const std::string& name, int count) const {
+    std::string lines;
+    for (int i = 1; i <= count; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    writeFile(name, lines);
+}
+
 std::string ViewerRun::readFile(const std::string& name) const {
     std::ifstream in(folder + "/" + name, std::ios::binary);
     std::ostringstream text;

@@ -23,6 +23,8 @@ protected:
 
     // Writes a file into the test's folder.
     void writeFile(const std::string& name, const std::string& text) const;
+    // Writes a file of the lines "line 1" to "line count".
+    void writeNumberedLines(const std::string& name, int count) const;
     std::string readFile(const std::string& name) const;
     // The settings file of the system directory, which the viewer then takes in place of one beside it.
     void writeSettings(const std::string& text) const { writeFile("tessaral.ini", text); }
