@@ -1,5 +1,6 @@
 // Feeds the resource compiler arbitrary scripts. The input up to its first NUL byte is the script; the
-// rest is the content of every picture the script names, so the XPM reader is fuzzed too.
+// rest is the content of every file the script names (included files and pictures), so the XPM reader is
+// fuzzed too.
 #include <cstddef>
 #include <cstdint>
 #include <string>

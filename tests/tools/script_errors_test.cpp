@@ -19,7 +19,11 @@ TEST_P(ScriptErrors, ReportsFileLineAndCause) {
                              {{"res/ok.xpm", goodPicture},
                               {"res/rows.xpm", "/* XPM */\n\"2 2 1 1\",\n\". c #000\",\n\"..\",\n\".\"\n"},
                               {"res/clear.xpm", "/* XPM */\n\"1 1 1 1\",\n\". c None\",\n\".\"\n"},
-                              {"res/plain.txt", "hello"}});
+                              {"res/plain.txt", "hello"},
+                              {"res/a.h", "#include \"b.h\"\n"},
+                              {"res/b.h", "#pragma once\n#include \"a.h\"\n"},
+                              {"res/ids.h", "#define A 1\n"},
+                              {"res/bad.h", "#define A 1\n#define B\n"}});
     ASSERT_TRUE(run.diagnostics.failed());
     EXPECT_TRUE(run.script.resources.empty());
     std::string report = run.diagnostics.format();
@@ -66,9 +70,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "res/test.rc:2: error: the key code 300 is out of range (1 to 255)"},
         BadScript{"1 MENU BEGIN MENUITEM \"a\", 1",
                   "res/test.rc:1: error: the script ends before the END of this block"},
+        BadScript{"#include \"x.h\"", "res/test.rc:1: error: cannot read the included file 'res/x.h'"},
+        BadScript{"#include \"a.h\"", "res/b.h:2: error: 'res/a.h' includes itself"},
+        BadScript{"#include \"ids.h\"\n#include \"ids.h\" 5",
+                  "res/test.rc:2: error: unexpected text after the included file's name"},
+        BadScript{"#include ids.h",
+                  "res/test.rc:1: error: expected the file to include in quotes after #include"},
+        BadScript{"#include \"bad.h\"", "res/bad.h:2: error: #define B without a value"},
+        BadScript{"1 MENU BEGIN MENUITEM \"a\", 1 # END",
+                  "res/test.rc:1: error: a preprocessor line must begin with its '#'"},
         BadScript{
-            "#include \"x.h\"",
-            "res/test.rc:1: error: preprocessor lines are not supported; write numbers and names directly"},
+            "#if A",
+            "res/test.rc:1: error: unknown preprocessor line '#if' (#include, #define or #pragma once)"},
+        BadScript{"#define A 1\n#define A 2", "res/test.rc:2: error: A is defined twice, as 1 and 2"},
+        BadScript{"#define WS_POPUP 1",
+                  "res/test.rc:1: error: #define WS_POPUP: the name is the platform's own"},
+        BadScript{"#define A 1 2", "res/test.rc:1: error: unexpected the number 2 after the value of A"},
+        BadScript{"#define A 1 |\n1 MENU BEGIN MENUITEM \"a\", A END",
+                  "res/test.rc:1: error: expected a number before the end of the #define line"},
+        BadScript{"#define ZERO 0\nZERO MENU BEGIN MENUITEM \"a\", 1 END",
+                  "res/test.rc:2: error: a resource number must be from 1 to 65535; ZERO is 0"},
         BadScript{"0 MENU BEGIN MENUITEM \"a\", 1 END",
                   "res/test.rc:1: error: a resource number must be from 1 to 65535"},
         BadScript{"STRINGTABLE BEGIN 1 \"\\q\" END", "res/test.rc:1: error: unknown escape '\\q'"},

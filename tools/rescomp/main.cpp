@@ -1,6 +1,6 @@
 // rescomp SCRIPT -o OUTPUT.cpp [--depfile FILE]: compiles a resource script into the C++ source of the
 // program's resource table. Errors go to stderr as "file:line: error: message" and fail the run; the
-// depfile lists the pictures the script read, for the build's dependencies.
+// depfile lists the files the script included and the pictures it read, for the build's dependencies.
 #include <cstdio>
 #include <fstream>
 #include <iostream>

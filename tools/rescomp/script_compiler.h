@@ -13,7 +13,12 @@
 //   STRINGTABLE BEGIN  id, "text"  END
 //   NAME BITMAP "picture.xpm"      NAME ICON "picture.xpm" (None pixels are transparent)
 //
-// NAME is a number from 1 to 65535 or a name. No preprocessor: ids are written as numbers.
+// NAME is a number from 1 to 65535 or a name. Preprocessor lines name numbers as the C preprocessor does,
+// so that one header serves the script and the program's code:
+//
+//   #include "file.h"              (read in its place; named relative to the file that includes it)
+//   #define NAME value              (NAME stands for the value in expressions and as a resource's NAME)
+//   #pragma once
 #pragma once
 
 #include <functional>
@@ -27,12 +32,13 @@
 
 namespace rescomp {
 
-// Reads a file that the script names (its pictures), given its path; none when it cannot be read.
+// Reads a file that the script names (its included files and pictures), given its path; none when it
+// cannot be read.
 using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
 
 struct CompiledScript {
     std::vector<CompiledResource> resources;
-    std::vector<std::string> filesRead; // the pictures' paths, for the build's dependencies
+    std::vector<std::string> filesRead; // the included files' and pictures' paths, for the build's dependencies
 };
 
 // Pictures are named relative to the script's folder (the folder of scriptPath).

@@ -24,9 +24,36 @@ Token ScriptLexer::next() {
     return token;
 }
 
+bool ScriptLexer::include(std::string text, std::string file) {
+    if (!onlyBlanksToLineEnd()) return false;
+    outer.push_back(Reading{source, std::move(fileName), position, line, lastTokenLine});
+    source = includedTexts.emplace_back(std::move(text));
+    fileName = std::move(file);
+    position = 0;
+    line = 1;
+    lastTokenLine = 0;
+    current = scan();
+    return true;
+}
+
+bool ScriptLexer::onlyBlanksToLineEnd() const {
+    size_t at = position;
+    while (at < source.size() && (source[at] == ' ' || source[at] == '\t' || source[at] == '\r'))
+        ++at;
+    return at == source.size() || source[at] == '\n' || source.substr(at, 2) == "//";
+}
+
+bool ScriptLexer::isReading(const std::string& file) const {
+    if (file == fileName) return true;
+    for (const Reading& reading : outer)
+        if (reading.fileName == file) return true;
+    return false;
+}
+
 Token ScriptLexer::fail(const std::string& message) {
     diagnostics.error(fileName, line, message);
     position = source.size();
+    outer.clear();
     Token end;
     end.line = line;
     return end;
@@ -57,12 +84,31 @@ void ScriptLexer::skipBlanksAndComments() {
 
 Token ScriptLexer::scan() {
     skipBlanksAndComments();
+    while (position >= source.size() && !outer.empty()) {
+        Reading reading = std::move(outer.back());
+        outer.pop_back();
+        source = reading.source;
+        fileName = std::move(reading.fileName);
+        position = reading.position;
+        line = reading.line;
+        lastTokenLine = reading.lastTokenLine;
+        skipBlanksAndComments();
+    }
+    bool startsLine = line != lastTokenLine;
+    lastTokenLine = line;
+    Token token = scanToken(startsLine);
+    token.startsLine = startsLine;
+    return token;
+}
+
+Token ScriptLexer::scanToken(bool startsLine) {
     Token token;
     token.line = line;
     if (position >= source.size()) return token;
     unsigned char c = source[position];
     if (std::isdigit(c)) return scanNumber();
     if (c == '"') return scanText();
+    if (c == '#') return startsLine ? scanDirective() : fail("a preprocessor line must begin with its '#'");
     if (std::isalpha(c) || c == '_') {
         size_t start = position;
         while (position < source.size() &&
@@ -78,9 +124,24 @@ Token ScriptLexer::scan() {
         token.text = std::string(1, static_cast<char>(c));
         return token;
     }
-    if (c == '#') return fail("preprocessor lines are not supported; write numbers and names directly");
     if (std::isprint(c)) return fail(std::string("unexpected character '") + static_cast<char>(c) + "'");
     return fail("unexpected byte " + std::to_string(c));
+}
+
+// '#' and the word after it, blanks between allowed as in C: "define", "include", "pragma".
+Token ScriptLexer::scanDirective() {
+    Token token;
+    token.kind = TokenKind::Directive;
+    token.line = line;
+    ++position; // the '#'
+    while (position < source.size() && (source[position] == ' ' || source[position] == '\t'))
+        ++position;
+    size_t start = position;
+    while (position < source.size() && std::isalpha(static_cast<unsigned char>(source[position])))
+        ++position;
+    if (position == start) return fail("expected a preprocessor word (define, include, pragma) after '#'");
+    token.text = source.substr(start, position - start);
+    return token;
 }
 
 Token ScriptLexer::scanNumber() {

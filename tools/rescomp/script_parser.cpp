@@ -65,6 +65,10 @@ CompiledScript ScriptParser::parse() {
 // ---- Statements ----
 
 void ScriptParser::parseStatement() {
+    if (lexer.peek().kind == TokenKind::Directive) {
+        parseDirective();
+        return;
+    }
     if (acceptKeyword("STRINGTABLE")) {
         parseStringTable();
         return;
@@ -99,7 +103,17 @@ std::optional<ResourceId> ScriptParser::parseResourceName() {
         }
         return ResourceId{static_cast<uint16_t>(token.number), {}};
     }
-    if (token.kind == TokenKind::Name) return ResourceId{0, token.text};
+    if (token.kind == TokenKind::Name) {
+        auto defined = definedNames.find(token.text);
+        if (defined == definedNames.end()) return ResourceId{0, token.text};
+        if (defined->second < 1 || defined->second > 0xFFFF) {
+            error("a resource number must be from 1 to 65535; " + token.text + " is " +
+                      std::to_string(defined->second),
+                  token.line);
+            return std::nullopt;
+        }
+        return ResourceId{static_cast<uint16_t>(defined->second), {}};
+    }
     if (token.kind == TokenKind::Text && !token.text.empty()) return ResourceId{0, token.text};
     error("expected a resource name or number, found " + describe(token), token.line);
     return std::nullopt;
@@ -159,10 +173,76 @@ void ScriptParser::parsePicture(uint16_t type, const ResourceId& name, int line)
             CompiledResource{ResourceId{ResourceIcon, {}}, ResourceId{number, {}}, std::move(image)});
 }
 
+// ---- Preprocessor lines ----
+
+// Included files are read the way the C preprocessor reads them, so that one header of #define lines serves
+// the script and the program's code: the files may hold #define, #include and #pragma once lines, comments
+// and anything a script holds. A name defined stands for its value wherever a number may stand, and for
+// the resource number where a resource's name stands.
+void ScriptParser::parseDirective() {
+    std::string file = lexer.file();
+    Token directive = lexer.next();
+    if (directive.text == "include") return parseInclude(file, directive.line);
+    if (directive.text == "define") return parseDefine(file, directive.line);
+    if (directive.text == "pragma" && lexer.peek().isKeyword("once") && !lexer.peek().startsLine) {
+        lexer.next(); // a file is read again when included again; its definitions agree with themselves
+        if (!atLineEnd()) error("unexpected " + describe(lexer.peek()) + " after #pragma once");
+        return;
+    }
+    if (directive.text == "pragma") return errorAt(file, directive.line, "the only #pragma is #pragma once");
+    errorAt(file, directive.line,
+            "unknown preprocessor line '#" + directive.text + "' (#include, #define or #pragma once)");
+}
+
+void ScriptParser::parseInclude(const std::string& includingFile, int line) {
+    constexpr size_t deepestInclude = 16;
+    const Token& name = lexer.peek();
+    if (name.kind != TokenKind::Text || name.startsLine || name.text.empty())
+        return errorAt(includingFile, line, "expected the file to include in quotes after #include");
+    std::string path = name.text[0] == '/' ? name.text : folderOf(includingFile) + name.text;
+    if (lexer.isReading(path)) return errorAt(includingFile, line, "'" + path + "' includes itself");
+    if (lexer.includeDepth() >= deepestInclude)
+        return errorAt(includingFile, line,
+                       "included files nest deeper than " + std::to_string(deepestInclude));
+    std::optional<std::string> content = readFile(path);
+    if (!content) return errorAt(includingFile, line, "cannot read the included file '" + path + "'");
+    result.filesRead.push_back(path);
+    if (!lexer.include(std::move(*content), path))
+        errorAt(includingFile, line, "unexpected text after the included file's name");
+}
+
+void ScriptParser::parseDefine(const std::string& file, int line) {
+    if (lexer.peek().kind != TokenKind::Name || lexer.peek().startsLine)
+        return errorAt(file, line, "expected a name after #define");
+    std::string name = lexer.next().text;
+    if (scriptConstant(name))
+        return errorAt(file, line, "#define " + name + ": the name is the platform's own");
+    if (atLineEnd()) return errorAt(file, line, "#define " + name + " without a value");
+    defineFile = file;
+    defineLine = line;
+    std::optional<int64_t> value = parseExpression();
+    defineLine = 0;
+    if (!value) return;
+    if (!atLineEnd()) return error("unexpected " + describe(lexer.peek()) + " after the value of " + name);
+    auto [defined, added] = definedNames.emplace(name, *value);
+    if (!added && defined->second != *value)
+        errorAt(file, line,
+                name + " is defined twice, as " + std::to_string(defined->second) + " and " +
+                    std::to_string(*value));
+}
+
+bool ScriptParser::atLineEnd() const {
+    return lexer.peek().kind == TokenKind::End || lexer.peek().startsLine;
+}
+
 // ---- Tokens and expressions ----
 
 void ScriptParser::error(const std::string& message, int line) {
-    if (ok()) diagnostics.error(lexer.file(), line ? line : lexer.peek().line, message);
+    errorAt(lexer.file(), line ? line : lexer.peek().line, message);
+}
+
+void ScriptParser::errorAt(const std::string& file, int line, const std::string& message) {
+    if (ok()) diagnostics.error(file, line, message);
 }
 
 std::string ScriptParser::describe(const Token& token) const {
@@ -177,6 +257,8 @@ std::string ScriptParser::describe(const Token& token) const {
         return "the text \"" + token.text + "\"";
     case TokenKind::Punctuation:
         return "'" + token.text + "'";
+    case TokenKind::Directive:
+        return "'#" + token.text + "'";
     }
     return {};
 }
@@ -225,7 +307,7 @@ bool ScriptParser::atBlockEnd() {
 
 std::optional<int64_t> ScriptParser::parseExpression() {
     std::optional<int64_t> value = parseTerm();
-    while (value) {
+    while (value && !(defineLine && atLineEnd())) {
         if (acceptPunctuation('|')) {
             std::optional<int64_t> right = parseTerm();
             if (!right) return std::nullopt;
@@ -247,6 +329,10 @@ std::optional<int64_t> ScriptParser::parseExpression() {
 }
 
 std::optional<int64_t> ScriptParser::parseTerm() {
+    if (defineLine && atLineEnd()) {
+        errorAt(defineFile, defineLine, "expected a number before the end of the #define line");
+        return std::nullopt;
+    }
     Token token = lexer.next();
     if (token.is('-')) {
         std::optional<int64_t> value = parseTerm();
@@ -259,6 +345,8 @@ std::optional<int64_t> ScriptParser::parseTerm() {
     }
     if (token.kind == TokenKind::Number) return token.number;
     if (token.kind == TokenKind::Name) {
+        if (auto defined = definedNames.find(token.text); defined != definedNames.end())
+            return defined->second;
         if (std::optional<uint32_t> value = scriptConstant(token.text)) return *value;
         error("unknown name '" + token.text + "'", token.line);
         return std::nullopt;

@@ -1,6 +1,6 @@
 // The parser of resource scripts. One object reads one script; its members are spread over a file per
-// kind of resource (dialogs, menus, accelerators) and this header's own file (statements, expressions,
-// string tables and pictures). It stops at the first error.
+// kind of resource (dialogs, menus, accelerators) and this header's own file (statements, preprocessor
+// lines, expressions, string tables and pictures). It stops at the first error.
 #pragma once
 
 #include <array>
@@ -35,9 +35,18 @@ private:
     void parseAccelerators(const ResourceId& name, int line);
     bool parseAccelerator(Accelerator& entry);
 
+    // ---- Preprocessor lines ----
+    void parseDirective();
+    void parseInclude(const std::string& includingFile, int line);
+    void parseDefine(const std::string& file, int line);
+    // Whether the token at hand begins another line (or ends the script): a preprocessor line ends before it.
+    bool atLineEnd() const;
+
     // ---- Tokens and expressions ----
     bool ok() const { return !diagnostics.failed(); }
+    // At the token at hand's file and the line given, or the token's own line.
     void error(const std::string& message, int line = 0);
+    void errorAt(const std::string& file, int line, const std::string& message);
     std::string describe(const Token& token) const;
     bool expectPunctuation(char c, const char* context);
     bool acceptPunctuation(char c);
@@ -60,6 +69,10 @@ private:
     CompiledScript result;
     std::map<uint16_t, std::string> strings;
     uint16_t iconImages = 0;
+    std::map<std::string, int64_t> definedNames;
+    // The #define line whose value is being read, where its expression ends; line 0 outside one.
+    std::string defineFile;
+    int defineLine = 0;
 };
 
 } // namespace rescomp
