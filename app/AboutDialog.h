@@ -1,4 +1,4 @@
-// The About box (template 505): the program's caption, the magnifying-glass picture and OK.
+// The About box (template DIALOG_ABOUT): the program's caption, the magnifying-glass picture and OK.
 #pragma once
 
 #include "framework/dialogs/StandardDialog.h"

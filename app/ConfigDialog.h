@@ -1,6 +1,6 @@
-// The Configuration dialog (template 502): the four window options, the offset of found lines and the
-// editor's name, loaded from the frame's settings. The Configuration command copies the fields back into
-// the settings after OK; Cancel leaves them as they were.
+// The Configuration dialog (template DIALOG_CONFIGURATION): the four window options, the offset of found
+// lines and the editor's name, loaded from the frame's settings. The Configuration command copies the
+// fields back into the settings after OK; Cancel leaves them as they were.
 #pragma once
 
 #include <cstdint>

@@ -11,12 +11,6 @@
 
 namespace {
 
-// The faces of OK and Cancel.
-constexpr uint16_t okFace = 509;
-constexpr uint16_t cancelFace = 510;
-constexpr uint16_t patternFieldId = 106;
-constexpr uint16_t matchCaseBox = 107;
-constexpr uint16_t regExpBox = 108;
 // The end of a selection of the whole text.
 constexpr int16_t wholeText = 0x7FFF;
 
@@ -25,7 +19,7 @@ constexpr int16_t wholeText = 0x7FFF;
 FindDialog::FindDialog(ViewerFrame* frame, const ResourceName& name)
     : StandardDialog(frame, name), patternText(frame->lastSearch) {
     setBackground(ColourRecord{192, 192, 192, 0});
-    if (auto* pattern = new BorderedEdit(this, patternFieldId)) {
+    if (auto* pattern = new BorderedEdit(this, CONTROL_FIND_WHAT)) {
         pattern->bindString(&patternText);
         // The last search is kept in a buffer of that size.
         SendMessage(pattern->handle, EM_LIMITTEXT, ViewerFrame::textSize - 1, 0);
@@ -35,12 +29,12 @@ FindDialog::FindDialog(ViewerFrame* frame, const ResourceName& name)
     }
     matchCaseValue = frame->matchCase;
     regExpValue = frame->useRegExp;
-    directionId = frame->searchUp == 1 ? upButton : downButton;
-    new CheckBox3D(this, matchCaseBox, &matchCaseValue);
-    new CheckBox3D(this, regExpBox, &regExpValue);
-    bindRadioGroup(this, upButton, downButton, &directionId);
-    new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
-    new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(cancelFace)));
+    directionId = frame->searchUp == 1 ? CONTROL_UP : CONTROL_DOWN;
+    new CheckBox3D(this, CONTROL_MATCH_CASE, &matchCaseValue);
+    new CheckBox3D(this, CONTROL_REGULAR_EXPRESSIONS, &regExpValue);
+    bindRadioGroup(this, CONTROL_UP, CONTROL_DOWN, &directionId);
+    new BitmapButton(this, IDOK, new Bitmap(ResourceName(BITMAP_FIND_OK)));
+    new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(BITMAP_FIND_CANCEL)));
     layout->arrange(nullptr);
     show(SW_SHOWNORMAL);
 }

@@ -5,20 +5,16 @@
 #include "framework/core/ResourceName.h"
 #include "framework/dialogs/NumberField.h"
 #include "framework/visual/BitmapButton.h"
+#include "resources/tessaral_ids.h"
 
 namespace {
-
-// The faces of OK and Cancel.
-constexpr uint16_t okFace = 511;
-constexpr uint16_t cancelFace = 512;
-constexpr uint16_t lineFieldId = 112;
 
 // The number field over a 32-bit line number: the 16-bit variable of a plain number field would not hold
 // every number that six digits can give.
 class LineNumberField : public NumberField {
 public:
     LineNumberField(Window* dialog, int32_t* line)
-        : NumberField(dialog, lineFieldId, nullptr, "######", 0), line(line) {
+        : NumberField(dialog, CONTROL_LINE_NUMBER, nullptr, "######", 0), line(line) {
         loadControl();
     }
 
@@ -40,8 +36,8 @@ public:
 GotoLineDialog::GotoLineDialog(Window* frame, const ResourceName& name) : StandardDialog(frame, name) {
     setBackground(ColourRecord{192, 192, 192, 0});
     new LineNumberField(this, &lineValue);
-    new BitmapButton(this, IDOK, new Bitmap(ResourceName(okFace)));
-    new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(cancelFace)));
+    new BitmapButton(this, IDOK, new Bitmap(ResourceName(BITMAP_GOTO_LINE_OK)));
+    new BitmapButton(this, IDCANCEL, new Bitmap(ResourceName(BITMAP_GOTO_LINE_CANCEL)));
     layout->arrange(nullptr);
     show(SW_SHOWNORMAL);
 }

@@ -1,5 +1,5 @@
-// The Go To Line dialog (template 504): one number field of up to six digits. The Goto Line command reads
-// lineValue after OK.
+// The Go To Line dialog (template DIALOG_GOTO_LINE): one number field of up to six digits. The Goto Line
+// command reads lineValue after OK.
 #pragma once
 
 #include <cstdint>

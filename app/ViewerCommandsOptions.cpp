@@ -16,13 +16,11 @@
 #include "platform/api/kernel.h"
 #include "platform/api/shell.h"
 #include "platform/api/user.h"
+#include "resources/tessaral_ids.h"
 #include "view/TextPane.h"
 #include "view/ViewChild.h"
 
 namespace {
-
-constexpr uint16_t configDialogTemplate = 502;
-constexpr uint16_t aboutDialogTemplate = 505;
 
 // The pane draws with the font from now on: its grid is laid out again for its size and repainted.
 void giveFontToPane(TextPane& pane, const FontRecord& record) {
@@ -38,7 +36,7 @@ void giveFontToPane(TextPane& pane, const FontRecord& record) {
 
 // The new options apply to windows opened afterwards; open children keep their scroll bars and offsets.
 int16_t ViewerFrame::configure(const Event&) {
-    auto* dialog = new ConfigDialog(this, ResourceName(configDialogTemplate));
+    auto* dialog = new ConfigDialog(this, ResourceName(DIALOG_CONFIGURATION));
     if (!dialog) return 1;
     dialog->runModal();
     if (dialog->dialogResult == 1) {
@@ -79,7 +77,7 @@ int16_t ViewerFrame::chooseFont(const Event&) {
 }
 
 int16_t ViewerFrame::about(const Event&) {
-    if (auto* dialog = new AboutDialog(this, ResourceName(aboutDialogTemplate))) {
+    if (auto* dialog = new AboutDialog(this, ResourceName(DIALOG_ABOUT))) {
         dialog->runModal();
         delete dialog;
     }

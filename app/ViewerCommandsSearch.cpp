@@ -8,6 +8,7 @@
 #include "framework/core/ResourceName.h"
 #include "framework/core/showMessage.h"
 #include "platform/api/user.h"
+#include "resources/tessaral_ids.h"
 #include "search/FindInDocument.h"
 #include "view/FileBuffer.h"
 #include "view/TextPane.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr uint16_t findDialogTemplate = 503;
-constexpr uint16_t gotoLineDialogTemplate = 504;
 constexpr int searchAnew = 0;
 constexpr int searchOnward = 1;
 constexpr int searchBack = 2;
@@ -31,7 +30,7 @@ void ViewerFrame::showNotFound(const char* caption) {
 
 // A number beyond the last line goes to the last line, 0 to the first.
 int16_t ViewerFrame::goToLine(const Event&) {
-    auto* dialog = new GotoLineDialog(this, ResourceName(gotoLineDialogTemplate));
+    auto* dialog = new GotoLineDialog(this, ResourceName(DIALOG_GOTO_LINE));
     if (!dialog) return 1;
     dialog->runModal();
     ViewChild* child = activeChild();
@@ -55,13 +54,13 @@ int16_t ViewerFrame::goToLine(const Event&) {
 // OK starts a new search from the page with the entered pattern, which becomes the last search also when no
 // document is open; Cancel changes nothing, not even the options.
 int16_t ViewerFrame::find(const Event&) {
-    auto* dialog = new FindDialog(this, ResourceName(findDialogTemplate));
+    auto* dialog = new FindDialog(this, ResourceName(DIALOG_FIND));
     if (!dialog) return 1;
     dialog->runModal();
     if (dialog->dialogResult == 1) {
         matchCase = dialog->matchCaseValue != 0;
         useRegExp = dialog->regExpValue != 0;
-        searchUp = dialog->directionId == FindDialog::upButton;
+        searchUp = dialog->directionId == CONTROL_UP;
         searchFlags = static_cast<int16_t>(useRegExp * 4 + matchCase * 2 + searchUp);
         std::snprintf(lastSearch, sizeof lastSearch, "%s", dialog->patternText.text());
         if (ViewChild* child = activeChild()) {

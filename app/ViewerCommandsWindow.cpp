@@ -2,12 +2,13 @@
 #include "app/ViewerFrame.h"
 #include "framework/core/Application.h"
 #include "platform/api/user.h"
+#include "resources/tessaral_ids.h"
 #include "view/ViewChild.h"
 
 int16_t ViewerFrame::arrangeWindows(const Event& event) {
-    if (event.wParam == 751) cascade();
-    if (event.wParam == 752) tile();
-    if (event.wParam == 753) arrangeIcons();
+    if (event.wParam == CM_CASCADE) cascade();
+    if (event.wParam == CM_TILE) tile();
+    if (event.wParam == CM_ARRANGE_ICONS) arrangeIcons();
     updateCommandState();
     return 1;
 }
@@ -27,7 +28,7 @@ MDIchild* ViewerFrame::previousMDIchild(MDIchild* child) {
 
 int16_t ViewerFrame::switchWindow(const Event& event) {
     if (ViewChild* child = activeChild()) {
-        if (event.wParam == 2001) {
+        if (event.wParam == CM_NEXT_WINDOW) {
             SendMessage(mdiClientWindow, WM_MDINEXT, 0, 0);
         } else {
             SendMessage(mdiClientWindow, WM_MDIACTIVATE, previousMDIchild(child)->handle, 0);

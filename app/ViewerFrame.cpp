@@ -17,25 +17,20 @@
 #include "platform/api/kernel.h"
 #include "platform/api/shell.h"
 #include "platform/api/user.h"
+#include "resources/tessaral_ids.h"
 #include "view/TextPane.h"
 #include "view/ViewChild.h"
 
 namespace {
 
-constexpr uint16_t windowMenuResource = 500;
-constexpr uint16_t menuBarResource = 800;
-constexpr uint16_t frameIcon = 506;
-constexpr uint16_t toolGlyphs = 515;
 constexpr int16_t toolBarHeight = 26;
 constexpr uint16_t firstViewChildId = 1000;
 constexpr uint16_t windowPopupPosition = 4;
 // The status bar: its clock pane, the message pane for menu help and the two panes the viewer adds.
 constexpr uint16_t statusBarStyle = 0x9100;
-constexpr int16_t linePane = 516;
-constexpr int16_t sizePane = 517;
 constexpr int16_t linePaneWidth = 126;
 constexpr int16_t sizePaneWidth = 72;
-// Pane 516 when no document is open: blanks as wide as its usual text.
+// The line pane when no document is open: blanks as wide as its usual text.
 constexpr const char* blankLinePane = "                      ";
 
 // The frame whose command state the text panes update; there is one per run.
@@ -48,8 +43,8 @@ void updateFrameCommandState() {
 } // namespace
 
 ViewerFrame::ViewerFrame(const char* title)
-    : MDIframe(nullptr, new LayoutBox, WS_OVERLAPPEDWINDOW, title, 0,
-               new Menu(ResourceName(windowMenuResource)), firstViewChildId) {
+    : MDIframe(nullptr, new LayoutBox, WS_OVERLAPPEDWINDOW, title, 0, new Menu(ResourceName(MENU_WINDOW)),
+               firstViewChildId) {
     DragAcceptFiles(handle, TRUE);
     bindMessage(this, &ViewerFrame::onDropFiles, WM_DROPFILES);
 
@@ -59,31 +54,31 @@ ViewerFrame::ViewerFrame(const char* title)
     MoveWindow(handle, topLeftX, topLeftY, frameWidth, frameHeight, TRUE);
     if (startMaximised) show(SW_SHOWMAXIMIZED);
 
-    menu = new Menu(ResourceName(menuBarResource), this);
+    menu = new Menu(ResourceName(MENU_BAR), this);
     menu->insertPopup(windowPopupPosition, "&Window", *windowMenu);
     bindCommands();
-    setIcon(new Icon(ResourceName(frameIcon)));
+    setIcon(new Icon(ResourceName(ICON_VIEWER)));
 
     auto* topStrip = new MDImargin(this, new MarginBox(Placement::Top, layout), 0, nullptr);
     topStrip->show(SW_SHOW);
     toolBar = new ViewerToolBar(topStrip, new EdgeBox(Placement::Top, toolBarHeight, topStrip->layout),
-                                ToolBar::edgeLine, new Bitmap(ResourceName(toolGlyphs)));
+                                ToolBar::edgeLine, new Bitmap(ResourceName(BITMAP_TOOL_GLYPHS)));
     toolBar->show(SW_SHOW);
     auto* bottomStrip = new MDImargin(this, new MarginBox(Placement::Bottom, layout), 0, nullptr);
     bottomStrip->show(SW_SHOW);
     statusBar = new StatusBar(bottomStrip, new EdgeBox(Placement::Bottom, 0, bottomStrip->layout),
                               statusBarStyle, nullptr);
-    new StatusPane(statusBar, new EdgeBox(Placement::Right, sizePaneWidth, statusBar->layout), sizePane,
+    new StatusPane(statusBar, new EdgeBox(Placement::Right, sizePaneWidth, statusBar->layout), PANE_SIZE,
                    StatusPane::centred);
-    new StatusPane(statusBar, new EdgeBox(Placement::Right, linePaneWidth, statusBar->layout), linePane,
+    new StatusPane(statusBar, new EdgeBox(Placement::Right, linePaneWidth, statusBar->layout), PANE_LINE,
                    StatusPane::alignLeft);
     statusBar->show(SW_SHOW);
 
     layout->arrange(nullptr);
 
-    windowMenu->insertItem(2001, 4, "&Next Window", MF_STRING);
-    windowMenu->insertItem(2002, 5, "&Prev Window", MF_STRING);
-    menu->bindCommandRange(this, &ViewerFrame::switchWindow, 2001, 2002);
+    windowMenu->insertItem(CM_NEXT_WINDOW, 4, "&Next Window", MF_STRING);
+    windowMenu->insertItem(CM_PREV_WINDOW, 5, "&Prev Window", MF_STRING);
+    menu->bindCommandRange(this, &ViewerFrame::switchWindow, CM_NEXT_WINDOW, CM_PREV_WINDOW);
     DrawMenuBar(handle);
 
     show(startShowCommand());
@@ -100,20 +95,20 @@ ViewerFrame::~ViewerFrame() {
 }
 
 void ViewerFrame::bindCommands() {
-    menu->bindCommandRange(this, &ViewerFrame::arrangeWindows, 751, 753);
-    menu->bindCommand(this, &ViewerFrame::openFile, 802);
-    menu->bindCommand(this, &ViewerFrame::closeFile, 803);
-    menu->bindCommand(this, &ViewerFrame::editFile, 804);
-    menu->bindCommand(this, &ViewerFrame::exitViewer, 805);
-    menu->bindCommand(this, &ViewerFrame::copySelection, 807);
-    menu->bindCommand(this, &ViewerFrame::goToLine, 808);
-    menu->bindCommand(this, &ViewerFrame::find, 810);
-    menu->bindCommand(this, &ViewerFrame::findNext, 811);
-    menu->bindCommand(this, &ViewerFrame::findPrev, 812);
-    menu->bindCommand(this, &ViewerFrame::configure, 814);
-    menu->bindCommand(this, &ViewerFrame::chooseFont, 815);
-    menu->bindCommand(this, &ViewerFrame::about, 817);
-    menu->bindCommand(this, &ViewerFrame::help, 818);
+    menu->bindCommandRange(this, &ViewerFrame::arrangeWindows, CM_CASCADE, CM_ARRANGE_ICONS);
+    menu->bindCommand(this, &ViewerFrame::openFile, CM_OPEN);
+    menu->bindCommand(this, &ViewerFrame::closeFile, CM_CLOSE);
+    menu->bindCommand(this, &ViewerFrame::editFile, CM_EDIT_FILE);
+    menu->bindCommand(this, &ViewerFrame::exitViewer, CM_EXIT);
+    menu->bindCommand(this, &ViewerFrame::copySelection, CM_COPY);
+    menu->bindCommand(this, &ViewerFrame::goToLine, CM_GOTO_LINE);
+    menu->bindCommand(this, &ViewerFrame::find, CM_FIND);
+    menu->bindCommand(this, &ViewerFrame::findNext, CM_FIND_NEXT);
+    menu->bindCommand(this, &ViewerFrame::findPrev, CM_FIND_PREV);
+    menu->bindCommand(this, &ViewerFrame::configure, CM_CONFIGURATION);
+    menu->bindCommand(this, &ViewerFrame::chooseFont, CM_FONT);
+    menu->bindCommand(this, &ViewerFrame::about, CM_ABOUT);
+    menu->bindCommand(this, &ViewerFrame::help, CM_HELP);
 }
 
 int ViewerFrame::startShowCommand() const {
@@ -140,26 +135,27 @@ bool ViewerFrame::showOpenedChild(ViewChild* child) {
 void ViewerFrame::updateCommandState() {
     ViewChild* child = activeChild();
     if (child && child->textPane) {
-        for (uint16_t command : {810, 811, 812, 808, 804, 803})
+        for (uint16_t command : {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_GOTO_LINE, CM_EDIT_FILE, CM_CLOSE})
             menu->grayItem(command, 0);
-        menu->grayItem(807, child->textPane->selShown ? 0 : 1);
-        toolBar->enableButton(807, child->textPane->selShown ? 1 : 0);
-        for (uint16_t command : {803, 804, 810})
+        menu->grayItem(CM_COPY, child->textPane->selShown ? 0 : 1);
+        toolBar->enableButton(CM_COPY, child->textPane->selShown ? 1 : 0);
+        for (uint16_t command : {CM_CLOSE, CM_EDIT_FILE, CM_FIND})
             toolBar->enableButton(command, 1);
         TextPane* pane = child->textPane;
         char text[64];
         wsprintf(text, "Line %d/%d Col %d", static_cast<int>(pane->fileBuffer.pageStartMark.line),
                  static_cast<int>(pane->fileBuffer.lineCount), pane->firstColumn + 1);
-        statusBar->setPaneText(linePane, text);
+        statusBar->setPaneText(PANE_LINE, text);
         wsprintf(text, "%d by %d", pane->rows, pane->columns);
-        statusBar->setPaneText(sizePane, text);
+        statusBar->setPaneText(PANE_SIZE, text);
         return;
     }
-    for (uint16_t command : {810, 811, 812, 807, 808, 804, 803})
+    for (uint16_t command :
+         {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_COPY, CM_GOTO_LINE, CM_EDIT_FILE, CM_CLOSE})
         menu->grayItem(command, 1);
-    for (uint16_t command : {803, 804, 807, 810})
+    for (uint16_t command : {CM_CLOSE, CM_EDIT_FILE, CM_COPY, CM_FIND})
         toolBar->enableButton(command, 0);
-    statusBar->setPaneText(linePane, blankLinePane);
+    statusBar->setPaneText(PANE_LINE, blankLinePane);
 }
 
 int16_t ViewerFrame::onDropFiles(const Event& event) {

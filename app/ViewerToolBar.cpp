@@ -4,6 +4,7 @@
 #include "framework/core/LayoutBox.h"
 #include "framework/visual/ToolButton.h"
 #include "platform/api/user.h"
+#include "resources/tessaral_ids.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ struct ButtonRow {
 
 // Open folder, closed folder, two pages, scissors, magnifier, question mark.
 constexpr ButtonRow buttons[] = {
-    {802, {16, 0, 32, 15}, 3, true},      {803, {32, 0, 48, 15}, 32, false},
-    {804, {80, 0, 96, 15}, 61, false},    {807, {64, 0, 80, 15}, 89, false},
-    {810, {128, 0, 144, 15}, 119, false}, {818, {112, 0, 128, 15}, 148, true},
+    {CM_OPEN, {16, 0, 32, 15}, 3, true},        {CM_CLOSE, {32, 0, 48, 15}, 32, false},
+    {CM_EDIT_FILE, {80, 0, 96, 15}, 61, false}, {CM_COPY, {64, 0, 80, 15}, 89, false},
+    {CM_FIND, {128, 0, 144, 15}, 119, false},   {CM_HELP, {112, 0, 128, 15}, 148, true},
 };
 
 } // namespace

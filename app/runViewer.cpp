@@ -7,23 +7,17 @@
 #include "framework/core/Application.h"
 #include "framework/core/ResourceName.h"
 #include "framework/visual/registerControls.h"
+#include "resources/tessaral_ids.h"
 #include "view/ViewChild.h"
-
-namespace {
-
-constexpr uint16_t startAccelerators = 501;
-constexpr uint16_t viewerAccelerators = 2000;
-
-} // namespace
 
 // Files named at start keep the text pane's own offset of 3 rows for found lines, whatever the settings say.
 void runViewer(Application& application) {
     registerControls();
-    application.loadAccelerators(ResourceName(startAccelerators));
+    application.loadAccelerators(ResourceName(ACCELERATORS_START));
     auto* frame = new ViewerFrame("Orvane Rova Varuer");
     if (!frame) return;
     frame->show(frame->startShowCommand());
-    application.loadAccelerators(ResourceName(viewerAccelerators));
+    application.loadAccelerators(ResourceName(ACCELERATORS_VIEWER));
     for (const std::string& name : splitCommandLine(application.commandLine))
         frame->showOpenedChild(
             new ViewChild(frame, frame->fontRecord, frame->addVScroll, frame->addHScroll, name.c_str()));

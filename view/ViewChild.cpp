@@ -7,13 +7,8 @@
 #include "framework/core/LayoutBox.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
+#include "resources/tessaral_ids.h"
 #include "view/TextPane.h"
-
-namespace {
-
-constexpr uint16_t viewIcon = 506;
-
-} // namespace
 
 ViewChild::ViewChild(Window* frame, const FontRecord* fontRecord, bool addVScroll, bool addHScroll,
                      const char* fileName)
@@ -23,7 +18,7 @@ ViewChild::ViewChild(Window* frame, const FontRecord* fontRecord, bool addVScrol
     textPane = new TextPane(this, new FillBox, fileName, addVScroll, addHScroll);
     if (!isLoaded()) return;
     setTitle(textPane->fileBuffer.loadedName());
-    setIcon(new Icon(ResourceName(viewIcon)));
+    setIcon(new Icon(ResourceName(ICON_VIEWER)));
     flags |= autoDelete;
     useFont(fontRecord);
     textPane->show(SW_SHOWNORMAL);
