@@ -1,5 +1,5 @@
 // The File and Edit menus' commands: opening, closing and editing a file, leaving, copying.
-#include "app/ViewerCommandsEditor.h"
+#include "app/ExternalEditor.h"
 #include "app/ViewerFrame.h"
 #include "framework/core/Application.h"
 #include "framework/core/showMessage.h"

@@ -1,4 +1,4 @@
-#include "app/ViewerCommandsEditor.h"
+#include "app/ExternalEditor.h"
 
 #include <cstdio>
 #include <cstdlib>
