@@ -28,6 +28,7 @@ enum class MenuChoice : uint8_t {
 
 // next is asked once for each menu as it opens, the bar first; none ends the choice as Missing. Only
 // Chosen chooses anything: otherwise the menu closes as when the user presses Escape.
-MenuChoice chooseMenuItem(HWND window, const std::function<std::optional<MenuStep>(HMENU menu)>& next);
+MenuChoice chooseMenuItemByPositions(HWND window,
+                                     const std::function<std::optional<MenuStep>(HMENU menu)>& next);
 
 } // namespace platform::user

@@ -673,7 +673,8 @@ void trackMenuBarWithKey(HWND window, char key) {
     run(loop, MouseTracking(false), false);
 }
 
-MenuChoice chooseMenuItem(HWND window, const std::function<std::optional<MenuStep>(HMENU menu)>& next) {
+MenuChoice chooseMenuItemByPositions(HWND window,
+                                     const std::function<std::optional<MenuStep>(HMENU menu)>& next) {
     HWND owner = withMenuBar(window);
     HMENU bar = GetMenu(owner);
     if (!bar || loopRunning()) return MenuChoice::NoMenuBar;

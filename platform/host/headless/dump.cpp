@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/menu_choice.h"
+#include "platform/host/headless/menu_texts.h"
 #include "platform/host/headless/window_lookup.h"
 #include "platform/host/windows1252.h"
 

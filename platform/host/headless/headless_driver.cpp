@@ -3,7 +3,7 @@
 #include "platform/api/look.h"
 #include "platform/host/headless/dump.h"
 #include "platform/host/headless/headless.h"
-#include "platform/host/headless/menu_choice.h"
+#include "platform/host/headless/menu_texts.h"
 #include "platform/host/headless/png_writer.h"
 #include "platform/host/headless/window_lookup.h"
 
@@ -72,7 +72,7 @@ std::optional<POINT> HeadlessDriver::pointOf(const Target& target, std::string& 
 }
 
 bool HeadlessDriver::chooseMenu(const std::vector<std::string>& path, std::string& error) {
-    return chooseMenuItem(path, error);
+    return chooseMenuItemByTexts(path, error);
 }
 
 } // namespace platform::host

@@ -18,6 +18,6 @@ std::string shownMenuText(const std::string& text);
 // message of such a choice (WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_COMMAND). Items match by their
 // shown text up to any tab, without regard to case, and a trailing "..." may be left out. False, with the
 // reason, for an item that is missing or greyed; nothing is chosen then.
-bool chooseMenuItem(const std::vector<std::string>& path, std::string& error);
+bool chooseMenuItemByTexts(const std::vector<std::string>& path, std::string& error);
 
 } // namespace platform::host

@@ -1,5 +1,5 @@
 // Menu choices by item texts, made through the window manager the way a user makes them.
-#include "platform/host/headless/menu_choice.h"
+#include "platform/host/headless/menu_texts.h"
 
 #include <algorithm>
 #include <optional>
@@ -57,7 +57,7 @@ std::string shownMenuText(const std::string& text) {
     return shown;
 }
 
-bool chooseMenuItem(const std::vector<std::string>& path, std::string& error) {
+bool chooseMenuItemByTexts(const std::vector<std::string>& path, std::string& error) {
     HWND window = GetActiveWindow();
     if (!window || !GetMenu(window) || (GetWindowLong(window, GWL_STYLE) & WS_CHILD)) {
         error = "the active window has no menu bar";
@@ -73,7 +73,7 @@ bool chooseMenuItem(const std::vector<std::string>& path, std::string& error) {
         error = "no menu item named";
         return false;
     }
-    user::MenuChoice choice = user::chooseMenuItem(window, next);
+    user::MenuChoice choice = user::chooseMenuItemByPositions(window, next);
     // The item taken last, where the choice stopped.
     std::string item = quoted(path[step > 0 ? step - 1 : 0]);
     switch (choice) {
