@@ -42,18 +42,19 @@ constexpr HFILE HFILE_ERROR = -1;
 constexpr int MAX_PATH = 4096;
 constexpr int OF_READ = 0x0000;
 
+// Extension: the size and kind of a file, as GetFileStatus gives them.
 struct FILESTATUS {
     uint64_t size;
     BOOL regular; // FALSE for a directory, FIFO, socket or device
 };
 
-// The status of what the name stands for (symbolic links followed); FALSE when it cannot be had.
+// Extension: the status of what the name stands for (symbolic links followed); FALSE when it cannot be had.
 BOOL GetFileStatus(LPCSTR path, FILESTATUS* status);
 // Opens a regular file for reading (mode OF_READ). Opening never waits: anything but a regular file is
 // refused with HFILE_ERROR, also when the name was replaced since its status was taken.
 HFILE _lopen(LPCSTR path, int mode);
-// Reads up to bytes at offset without moving the file's position, so several threads may read one file at
-// once. The count read, 0 at the end of the file, HFILE_ERROR when the read fails.
+// Extension: reads up to bytes at offset without moving the file's position, so several threads may read
+// one file at once. The count read, 0 at the end of the file, HFILE_ERROR when the read fails.
 int64_t _hreadAt(HFILE file, void* buffer, uint64_t bytes, uint64_t offset);
 HFILE _lclose(HFILE file);
 

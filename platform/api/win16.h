@@ -1,4 +1,6 @@
-// The whole platform API.
+// The whole platform API. Its calls, types and constants are the original platform's, with its names; the
+// few that are this layer's own, with no original counterpart, are marked "Extension:" where they are
+// declared, so that no reader takes them for documented calls of the original.
 #pragma once
 
 #include "platform/api/commdlg.h"
