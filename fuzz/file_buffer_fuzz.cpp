@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/api/user.h"
-#include "platform/host/test_hooks.h"
+#include "platform/user/message_box_responder.h"
 #include "view/FileBuffer.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::string fuzzFile() {
     directory = pattern;
     std::atexit([] { std::filesystem::remove_all(directory); });
     // A file written just before cannot fail to load: any message box is a fault.
-    platform::setMessageBoxResponder([](HWND, LPCSTR, LPCSTR, UINT) -> int { std::abort(); });
+    platform::user::setMessageBoxResponder([](HWND, LPCSTR, LPCSTR, UINT) -> int { std::abort(); });
     return directory + "/fuzz.txt";
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/api/user.h"
-#include "platform/host/test_hooks.h"
+#include "platform/user/message_box_responder.h"
 #include "search/Regexp.h"
 
 namespace {
@@ -27,7 +27,7 @@ void checkBounds(const Regexp& regexp, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool silenced = [] {
-        platform::setMessageBoxResponder([](HWND, LPCSTR, LPCSTR, UINT) { return IDOK; });
+        platform::user::setMessageBoxResponder([](HWND, LPCSTR, LPCSTR, UINT) { return IDOK; });
         return true;
     }();
     (void)silenced;

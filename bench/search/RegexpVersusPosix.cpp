@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/api/user.h"
-#include "platform/host/test_hooks.h"
+#include "platform/user/message_box_responder.h"
 #include "search/Regexp.h"
 
 namespace {
@@ -96,7 +96,7 @@ bool compare(const char* name, const char* pattern, const std::vector<std::strin
 
 int main() {
     // An error box would only be printed; the patterns below compile.
-    platform::setMessageBoxResponder([](HWND, LPCSTR text, LPCSTR, UINT) {
+    platform::user::setMessageBoxResponder([](HWND, LPCSTR text, LPCSTR, UINT) {
         std::fprintf(stderr, "regexp error: %s\n", text);
         return IDOK;
     });

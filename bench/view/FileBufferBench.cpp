@@ -21,7 +21,7 @@
 #include <string>
 
 #include "bench/BenchDataFolder.h"
-#include "platform/host/test_hooks.h"
+#include "platform/user/message_box_responder.h"
 #include "view/FileBuffer.h"
 
 extern char** environ;
@@ -150,7 +150,7 @@ int main() {
     const BenchDataFolder folder;
     const std::string& dir = folder.path();
     if (dir.empty()) return 1;
-    platform::setMessageBoxResponder([](HWND, LPCSTR text, LPCSTR caption, UINT) {
+    platform::user::setMessageBoxResponder([](HWND, LPCSTR text, LPCSTR caption, UINT) {
         std::fprintf(stderr, "bench_file_buffer: box [%s] %s\n", caption, text);
         return 1;
     });

@@ -13,12 +13,12 @@
 
 #include "platform/api/look.h"
 #include "platform/controls/standard_classes.h"
-#include "platform/host/test_hooks.h"
+#include "platform/user/message_box_responder.h"
 #include "platform/user/user_private.h"
 
-// ---- The responder ----
+namespace platform::user {
 
-namespace platform {
+// ---- The responder ----
 
 namespace {
 MessageBoxResponder& responderSlot() {
@@ -36,10 +36,6 @@ MessageBoxResponder setMessageBoxResponder(MessageBoxResponder responder) {
 const MessageBoxResponder& messageBoxResponder() {
     return responderSlot();
 }
-
-} // namespace platform
-
-namespace platform::user {
 
 namespace {
 
@@ -335,7 +331,8 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 } // namespace platform::user
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    if (const auto& responder = platform::messageBoxResponder()) return responder(owner, text, caption, type);
+    if (const auto& responder = platform::user::messageBoxResponder())
+        return responder(owner, text, caption, type);
     return platform::user::runBox(owner, text, caption, type);
 }
 

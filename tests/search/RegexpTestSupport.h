@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/api/user.h"
-#include "platform/host/test_hooks.h"
+#include "platform/user/message_box_responder.h"
 #include "search/Regexp.h"
 
 struct RegexpRelease {
@@ -26,12 +26,12 @@ struct ShownBox {
 class BoxRecorder {
 public:
     BoxRecorder()
-        : previous(
-              platform::setMessageBoxResponder([this](HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+        : previous(platform::user::setMessageBoxResponder(
+              [this](HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
                   boxes.push_back({owner, text, caption, type});
                   return IDOK;
               })) {}
-    ~BoxRecorder() { platform::setMessageBoxResponder(std::move(previous)); }
+    ~BoxRecorder() { platform::user::setMessageBoxResponder(std::move(previous)); }
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
 
@@ -45,7 +45,7 @@ public:
     std::vector<ShownBox> boxes;
 
 private:
-    platform::MessageBoxResponder previous;
+    platform::user::MessageBoxResponder previous;
 };
 
 inline RegexpPtr compile(const std::string& pattern) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/api/user.h"
-#include "platform/host/test_hooks.h"
+#include "platform/user/message_box_responder.h"
 
 struct ShownBox {
     std::string text;
@@ -29,18 +29,19 @@ inline std::ostream& operator<<(std::ostream& out, const ShownBox& box) {
 class BoxRecorder {
 public:
     BoxRecorder()
-        : previous(platform::setMessageBoxResponder([this](HWND, LPCSTR text, LPCSTR caption, UINT type) {
-              boxes.push_back({text ? text : "", caption ? caption : "", type});
-              return IDOK;
-          })) {}
-    ~BoxRecorder() { platform::setMessageBoxResponder(std::move(previous)); }
+        : previous(
+              platform::user::setMessageBoxResponder([this](HWND, LPCSTR text, LPCSTR caption, UINT type) {
+                  boxes.push_back({text ? text : "", caption ? caption : "", type});
+                  return IDOK;
+              })) {}
+    ~BoxRecorder() { platform::user::setMessageBoxResponder(std::move(previous)); }
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
 
     std::vector<ShownBox> boxes;
 
 private:
-    platform::MessageBoxResponder previous;
+    platform::user::MessageBoxResponder previous;
 };
 
 // The box every failure of the buffer shows: information icon, one OK button.

@@ -20,7 +20,7 @@
 #include "framework/core/WinMap.h"
 #include "framework/core/showMessage.h"
 #include "platform/api/gdi.h"
-#include "platform/host/test_hooks.h"
+#include "platform/user/message_box_responder.h"
 #include "tests/platform/host/headless_host.h"
 
 namespace {
@@ -367,15 +367,16 @@ TEST_F(FrameworkWindows, ShowMessageAsksThePlatformForTheOwnersBox) {
     frame.create();
     std::string seen;
     HWND owner = 0;
-    auto previous = platform::setMessageBoxResponder([&](HWND o, LPCSTR text, LPCSTR caption, UINT type) {
-        owner = o;
-        seen = std::string(caption) + ": " + text + (type & MB_ICONINFORMATION ? " (i)" : "");
-        return IDCANCEL;
-    });
+    auto previous =
+        platform::user::setMessageBoxResponder([&](HWND o, LPCSTR text, LPCSTR caption, UINT type) {
+            owner = o;
+            seen = std::string(caption) + ": " + text + (type & MB_ICONINFORMATION ? " (i)" : "");
+            return IDCANCEL;
+        });
     EXPECT_EQ(showMessage(&frame, "\"x\" not found", "Find", MB_OK | MB_ICONINFORMATION), IDCANCEL);
     EXPECT_EQ(owner, frame.handle);
     EXPECT_EQ(seen, "Find: \"x\" not found (i)");
-    platform::setMessageBoxResponder(previous);
+    platform::user::setMessageBoxResponder(previous);
 }
 
 TEST_F(FrameworkWindows, CursorsAndIcons) {

@@ -1,12 +1,13 @@
-// Hooks for tests of code above the platform layer. A test that sets a message-box responder sees every
-// box (owner, text, caption, type) and answers it without a window being shown.
+// The message boxes' test responder, for tests of code above the platform layer: a test that sets one
+// sees every box (owner, text, caption, type) and answers it without a window being shown. MessageBox
+// (message_box.cpp) asks it first.
 #pragma once
 
 #include <functional>
 
 #include "platform/api/types.h"
 
-namespace platform {
+namespace platform::user {
 
 using MessageBoxResponder = std::function<int(HWND owner, LPCSTR text, LPCSTR caption, UINT type)>;
 
@@ -14,4 +15,4 @@ using MessageBoxResponder = std::function<int(HWND owner, LPCSTR text, LPCSTR ca
 MessageBoxResponder setMessageBoxResponder(MessageBoxResponder responder);
 const MessageBoxResponder& messageBoxResponder();
 
-} // namespace platform
+} // namespace platform::user
