@@ -18,6 +18,7 @@
 #include "platform/api/shell.h"
 #include "platform/api/user.h"
 #include "resources/tessaral_ids.h"
+#include "view/CommandStateUpdate.h"
 #include "view/TextPane.h"
 #include "view/ViewChild.h"
 
@@ -85,11 +86,11 @@ ViewerFrame::ViewerFrame(const char* title)
     MDIframe::show(SW_SHOWNORMAL);
 
     commandStateFrame = this;
-    frameCommandStateUpdate = updateFrameCommandState;
+    registerCommandStateUpdate(updateFrameCommandState);
 }
 
 ViewerFrame::~ViewerFrame() {
-    frameCommandStateUpdate = nullptr;
+    registerCommandStateUpdate(nullptr);
     commandStateFrame = nullptr;
     saveSettings();
 }

@@ -10,9 +10,8 @@
 #include "platform/api/look.h"
 #include "platform/api/user.h"
 #include "view/Clipboard.h"
+#include "view/CommandStateUpdate.h"
 #include "view/TextPaneScroller.h"
-
-void (*frameCommandStateUpdate)() = nullptr;
 
 namespace {
 
@@ -85,7 +84,7 @@ int16_t TextPane::onPaint(const Event&) {
     GetClientRect(handle, &client);
     layout(client.right - client.left, client.bottom - client.top);
     redrawPage();
-    if (frameCommandStateUpdate) frameCommandStateUpdate();
+    runCommandStateUpdate();
     return 1;
 }
 

@@ -12,10 +12,6 @@
 
 class Clipboard;
 
-// The main frame's command-state update (the document commands' states and the status panes), installed by
-// the frame; none until there is one.
-extern void (*frameCommandStateUpdate)();
-
 class TextPane : public PaneWindow {
 public:
     // Loads the file (a failure has been reported when this returns); the owner checks

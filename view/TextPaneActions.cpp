@@ -5,16 +5,9 @@
 #include "framework/core/ScrollState.h"
 #include "platform/api/user.h"
 #include "view/Clipboard.h"
+#include "view/CommandStateUpdate.h"
 #include "view/TextPane.h"
 #include "view/TextPaneScroller.h"
-
-namespace {
-
-void updateCommandState() {
-    if (frameCommandStateUpdate) frameCommandStateUpdate();
-}
-
-} // namespace
 
 void TextPane::lineUp() {
     if (fileBuffer.atStart()) return;
@@ -97,7 +90,7 @@ int16_t TextPane::onKey(const Event& event) {
         return 0;
     }
     updateScrollBars();
-    updateCommandState();
+    runCommandStateUpdate();
     return 1;
 }
 
@@ -139,7 +132,7 @@ int16_t TextPane::onButtonUp(const Event& event) {
     selShown = 1;
     redrawPage();
     dragging = 0;
-    updateCommandState();
+    runCommandStateUpdate();
     return 1;
 }
 
@@ -157,7 +150,7 @@ void TextPane::showFoundLine(const char* position) {
     selShown = 1;
     orderSelection();
     drawPageDownwards();
-    updateCommandState();
+    runCommandStateUpdate();
 }
 
 int TextPane::copySelection() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/ScrollState.h"
+#include "view/CommandStateUpdate.h"
 #include "view/TextPane.h"
 
 TextPaneScroller::TextPaneScroller(TextPane* pane) : Scroller(pane), textPane(pane) {}
@@ -38,7 +39,7 @@ int32_t TextPaneScroller::lineAt(int16_t position, int32_t lineCount) {
 int16_t TextPaneScroller::finish() {
     // A bar that stands for many lines a position is set back to the line the page now starts with.
     if (textPane->fileBuffer.lineCount > barLimit) textPane->updateScrollBars();
-    if (frameCommandStateUpdate) frameCommandStateUpdate();
+    runCommandStateUpdate();
     return 1;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/api/user.h"
 #include "tests/platform/host/headless_host.h"
 #include "tests/view/FileFixture.h"
+#include "view/CommandStateUpdate.h"
 #include "view/TextPane.h"
 
 // Lines "line 1" to "line n", each ended by a newline.
@@ -42,11 +43,11 @@ protected:
         frame->create();
         frame->show(SW_SHOW);
         application->mainWindow = frame;
-        frameCommandStateUpdate = [] { ++commandStateUpdates; };
+        registerCommandStateUpdate([] { ++commandStateUpdates; });
         commandStateUpdates = 0;
     }
     void TearDown() override {
-        frameCommandStateUpdate = nullptr;
+        registerCommandStateUpdate(nullptr);
         application->mainWindow = nullptr;
         delete frame;
     }
