@@ -15,10 +15,15 @@ Application* application = nullptr;
 HWND activeDialogWindow = 0;
 HWND mdiClientWindow = 0;
 HBRUSH sharedControlBrush = 0;
-void (*timerTick)(TimerRegistry* registry) = nullptr;
-void (*releaseControlClasses)() = nullptr;
-void (*releaseTimers)(TimerRegistry* registry) = nullptr;
 ScreenMetrics screenMetrics{};
+
+namespace {
+
+Application::TimerRegistryCall timerRegistryTick = nullptr;
+Application::TimerRegistryCall timerRegistryRelease = nullptr;
+void (*controlClassRelease)() = nullptr;
+
+} // namespace
 
 Application::Application(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine,
                          uint16_t showCommand)
@@ -50,14 +55,32 @@ Application::~Application() {
         DeleteObject(sharedControlBrush);
         sharedControlBrush = 0;
     }
-    if (releaseControlClasses) releaseControlClasses();
-    if (timers && releaseTimers) releaseTimers(timers);
+    if (controlClassRelease) controlClassRelease();
+    releaseTimers();
     if (accelerators) FreeResource(accelerators);
     delete winMap;
 }
 
 HINSTANCE Application::instanceHandle() {
     return application ? application->instance : 0;
+}
+
+void Application::registerTimerRegistry(TimerRegistryCall tick, TimerRegistryCall release) {
+    timerRegistryTick = tick;
+    timerRegistryRelease = release;
+}
+
+void Application::registerControlClassRelease(void (*release)()) {
+    controlClassRelease = release;
+}
+
+void Application::tickTimers() {
+    if (timers && timerRegistryTick) timerRegistryTick(timers);
+}
+
+void Application::releaseTimers() {
+    if (timers && timerRegistryRelease) timerRegistryRelease(timers);
+    timers = nullptr;
 }
 
 uint16_t Application::run() {

@@ -33,6 +33,22 @@ public:
     // The application's instance, or 0 before there is an application.
     static HINSTANCE instanceHandle();
 
+    // ---- What the folders above core register ----
+    // core cannot name the timer registry (framework/visual) nor the dialog frames' control-class records
+    // (framework/dialogs); each registers here what the application runs for it. A registration replaces
+    // the one before and holds for the whole process.
+    using TimerRegistryCall = void (*)(TimerRegistry* registry);
+    // Registered by the timer registry when it is made: tick runs its due entries, release deletes it.
+    static void registerTimerRegistry(TimerRegistryCall tick, TimerRegistryCall release);
+    // Registered by the dialog frames when they record their first control class: frees the records and
+    // the modules they loaded.
+    static void registerControlClassRelease(void (*release)());
+    // Runs the due entries of the timer registry, when there is one; every framework window procedure calls
+    // it on WM_TIMER.
+    void tickTimers();
+    // Deletes the timer registry, when there is one; the destructor calls it.
+    void releaseTimers();
+
     // Whether a message for the window may be a command of the main window: the window is the main window
     // or one of its descendants, and the main window is enabled.
     bool isForMainWindow(HWND window) const;
@@ -59,15 +75,6 @@ extern HWND activeDialogWindow;
 extern HWND mdiClientWindow;
 // The brush last returned for WM_CTLCOLOR; one in the whole program.
 extern HBRUSH sharedControlBrush;
-// Frees the control-class records of the dialog frames and the modules they loaded; installed by the dialog
-// frames when they register their first control class, and called by the application's destructor.
-extern void (*releaseControlClasses)();
-// Runs the due entries of the application's timer registry; installed by the registry when it is made, and
-// called by every framework window procedure on WM_TIMER while the application has a registry.
-extern void (*timerTick)(TimerRegistry* registry);
-// Deletes the application's timer registry; installed with timerTick, and called by the application's
-// destructor.
-extern void (*releaseTimers)(TimerRegistry* registry);
 
 // The screen's device capabilities, read once by the application's constructor.
 struct ScreenMetrics {

@@ -89,7 +89,7 @@ ProcedureStep sharedProcedureStep(Window& window, const Event& event) {
         systemWindowDestroyed(window); // the object may be gone now
         return ProcedureStep{true, DefWindowProc(event.window, event.message, event.wParam, event.lParam), 0};
     case WM_TIMER:
-        if (application && application->timers && timerTick) timerTick(application->timers);
+        if (application) application->tickTimers();
         break;
     case WM_MOUSEMOVE:
         if (window.cursor.handle) SetCursor(window.cursor.handle);

@@ -33,7 +33,7 @@ void releaseRegistries() {
 
 bool ensureList(ObjectList*& list) {
     if (!list) list = new ObjectList;
-    releaseControlClasses = &releaseRegistries;
+    Application::registerControlClassRelease(&releaseRegistries);
     return list != nullptr;
 }
 

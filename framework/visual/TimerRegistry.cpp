@@ -70,8 +70,7 @@ void registerTimer(TimerEntry* entry, void* owner, TimerEntry::Callback callback
     if (!application->timers) {
         application->timers = new TimerRegistry;
         if (!application->timers) return;
-        timerTick = &tickRegistry;
-        releaseTimers = &deleteRegistry;
+        Application::registerTimerRegistry(&tickRegistry, &deleteRegistry);
     }
     application->timers->add(entry);
 }

@@ -289,14 +289,14 @@ TEST_F(FrameworkWindows, TimerMessagesRunTheRegistrysTick) {
     Frame frame;
     frame.create();
     SendMessage(frame.handle, WM_TIMER, 1, 0);
-    timerTick = countTick;
+    Application::registerTimerRegistry(countTick, nullptr);
     SendMessage(frame.handle, WM_TIMER, 1, 0);
     EXPECT_EQ(ticks, 0) << "nothing runs while the application has no registry";
     application->timers = reinterpret_cast<TimerRegistry*>(&ticks);
     SendMessage(frame.handle, WM_TIMER, 1, 0);
     EXPECT_EQ(ticks, 1);
     application->timers = nullptr;
-    timerTick = nullptr;
+    Application::registerTimerRegistry(nullptr, nullptr);
 }
 
 TEST_F(FrameworkWindows, ResizingArrangesTheChildrensWindows) {

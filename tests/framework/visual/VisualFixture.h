@@ -32,8 +32,7 @@ protected:
         application->mainWindow = frame;
     }
     void TearDown() override {
-        if (application->timers && releaseTimers) releaseTimers(application->timers);
-        application->timers = nullptr;
+        application->releaseTimers();
         delete frame;
         application->mainWindow = nullptr;
         // The next test's windows may reuse the handle of this one's MDI client.
