@@ -18,7 +18,7 @@
 #include "platform/api/gdi.h"
 #include "tests/framework/visual/VisualFixture.h"
 
-namespace bitmap_button_testing {
+namespace visual_testing {
 
 inline constexpr COLORREF black = RGB(0, 0, 0);
 inline constexpr COLORREF grey = RGB(128, 128, 128);
@@ -58,7 +58,7 @@ public:
     std::vector<WPARAM> commands;
 };
 
-class FrameworkBitmapButton : public visual_testing::VisualTest {
+class FrameworkBitmapButton : public VisualTest {
 protected:
     MenuWindow* makeFrame() override {
         parent = new ButtonParent;
@@ -135,4 +135,4 @@ protected:
     ButtonParent* parent = nullptr;
 };
 
-} // namespace bitmap_button_testing
+} // namespace visual_testing

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace bitmap_button_testing;
+using namespace visual_testing;
 
 TEST_F(FrameworkBitmapButton, DraggedOutAndReleasedOutsideSendsNothing) {
     BitmapButton* button = makeButton(1, glyphAbove, 507);

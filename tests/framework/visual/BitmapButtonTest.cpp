@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace bitmap_button_testing;
+using namespace visual_testing;
 
 TEST_F(FrameworkBitmapButton, ReplacesTheTemplateItemAndShowsTheCheckMarkAboveOrLeftOfTheCaption) {
     struct {

@@ -3,8 +3,8 @@
 #include "platform/gdi/gdi_private.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
-using gdi_test::MemoryCanvas;
-using gdi_test::rows;
+using platform::testing::MemoryCanvas;
+using platform::testing::rows;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "platform/gdi/dib.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
-using gdi_test::MemoryCanvas;
-using gdi_test::rows;
+using platform::testing::MemoryCanvas;
+using platform::testing::rows;
 
 namespace {
 
@@ -64,7 +64,7 @@ std::string pictureOf(HBITMAP bitmap) {
     std::string out;
     for (int y = 0; y < info.bmHeight; ++y) {
         for (int x = 0; x < info.bmWidth; ++x)
-            out += gdi_test::symbolOf(GetPixel(dc, x, y));
+            out += platform::testing::symbolOf(GetPixel(dc, x, y));
         out += '\n';
     }
     SelectObject(dc, old);

@@ -5,8 +5,8 @@
 #include "platform/gdi/gdi_private.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
-using gdi_test::MemoryCanvas;
 using platform::gdi::realizedFontCount;
+using platform::testing::MemoryCanvas;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/api/win16.h"
 
-namespace gdi_test {
+namespace platform::testing {
 
 inline char symbolOf(COLORREF c) {
     static const std::map<COLORREF, char> symbols = {{RGB(255, 255, 255), '.'}, {RGB(0, 0, 0), '#'},
@@ -76,4 +76,4 @@ template <class... Rows> std::string rows(Rows... r) {
     return ((std::string(r) + "\n") + ...);
 }
 
-} // namespace gdi_test
+} // namespace platform::testing

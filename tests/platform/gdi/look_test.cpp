@@ -2,8 +2,8 @@
 // capabilities, and the mapping modes as drawing sees them.
 #include "tests/platform/gdi/gdi_fixture.h"
 
-using gdi_test::MemoryCanvas;
-using gdi_test::rows;
+using platform::testing::MemoryCanvas;
+using platform::testing::rows;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // input that must neither crash nor change state.
 #include "tests/platform/gdi/gdi_fixture.h"
 
-using gdi_test::MemoryCanvas;
+using platform::testing::MemoryCanvas;
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST(BadInput, CoordinatesFarOutsideTheSixteenBitRangeAreClipped) {
     EXPECT_TRUE(PatBlt(c.dc(), 3, -2000000000, 2000000000, 2100000000, PATCOPY));
     EXPECT_TRUE(PatBlt(c.dc(), 2000000000, 0, 2000000000, 1, PATCOPY));
     EXPECT_TRUE(TextOut(c.dc(), 2000000000, 2000000000, "far", 3));
-    EXPECT_EQ(c.picture(), gdi_test::rows("####", "####", "...#", "...#"));
+    EXPECT_EQ(c.picture(), platform::testing::rows("####", "####", "...#", "...#"));
     SetWindowOrg(c.dc(), -70000, 0); // held to the 16-bit range
     EXPECT_EQ(GetWindowOrg(c.dc()), MAKELONG(static_cast<WORD>(-32768), 0));
 }

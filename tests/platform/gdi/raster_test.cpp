@@ -1,8 +1,8 @@
 // Exact pixels of lines, rectangles, fills and pattern raster operations on a memory DC.
 #include "tests/platform/gdi/gdi_fixture.h"
 
-using gdi_test::MemoryCanvas;
-using gdi_test::rows;
+using platform::testing::MemoryCanvas;
+using platform::testing::rows;
 
 namespace {
 

@@ -22,7 +22,7 @@ protected:
         std::string out;
         for (int y = 0; y < surface.height; ++y) {
             for (int x = 0; x < surface.width; ++x)
-                out += gdi_test::symbolOf(platform::host::colorFromPixel(surface.row(y)[x]));
+                out += platform::testing::symbolOf(platform::host::colorFromPixel(surface.row(y)[x]));
             out += '\n';
         }
         return out;
@@ -42,8 +42,8 @@ TEST_F(SurfaceDC, DrawsAtItsOriginInsideItsVisibleRegionOnly) {
     ASSERT_NE(dc, 0);
     EXPECT_EQ(platform::gdi::windowFromDC(dc), 7);
     fillAll();
-    EXPECT_EQ(picture(),
-              gdi_test::rows("........", "..#####.", "..##.##.", "..#####.", "..#####.", "........"));
+    EXPECT_EQ(picture(), platform::testing::rows("........", "..#####.", "..##.##.", "..#####.", "..#####.",
+                                                 "........"));
     RECT dirty = surface.takeDirty();
     EXPECT_EQ(dirty.left, 2);
     EXPECT_EQ(dirty.top, 1);
@@ -64,13 +64,13 @@ TEST_F(SurfaceDC, ClipRegionsAreInDeviceCoordinatesAndNarrowTheVisibleRegion) {
     EXPECT_EQ(box.right, 3);
     EXPECT_EQ(box.bottom, 2);
     fillAll();
-    EXPECT_EQ(picture(),
-              gdi_test::rows("........", ".#.#....", ".###....", "........", "........", "........"));
+    EXPECT_EQ(picture(), platform::testing::rows("........", ".#.#....", ".###....", "........", "........",
+                                                 "........"));
     SelectClipRgn(dc, 0);
     IntersectClipRect(dc, 6, 4, 100, 100);
     fillAll();
-    EXPECT_EQ(picture(),
-              gdi_test::rows("........", ".#.#....", ".###....", "........", "........", ".......#"));
+    EXPECT_EQ(picture(), platform::testing::rows("........", ".#.#....", ".###....", "........", "........",
+                                                 ".......#"));
 }
 
 TEST_F(SurfaceDC, SaveAndRestoreBringBackTheClipAndAttributes) {
@@ -129,8 +129,8 @@ TEST_F(SurfaceDC, ScrollDCMovesPixelsAndReportsWhatWasUncovered) {
     HRGN update = CreateRectRgn(0, 0, 0, 0);
     RECT updateRect{};
     ScrollDC(dc, 2, 0, &all, &all, update, &updateRect);
-    EXPECT_EQ(picture(),
-              gdi_test::rows("#.#.....", "#.#.....", "#.#.....", "#.#.....", "#.#.....", "#.#....."));
+    EXPECT_EQ(picture(), platform::testing::rows("#.#.....", "#.#.....", "#.#.....", "#.#.....", "#.#.....",
+                                                 "#.#....."));
     EXPECT_EQ(updateRect.left, 0);
     EXPECT_EQ(updateRect.right, 2);
     EXPECT_EQ(updateRect.bottom, 6);

@@ -5,7 +5,7 @@
 #include "platform/gdi/gdi_private.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
-using gdi_test::MemoryCanvas;
+using platform::testing::MemoryCanvas;
 
 namespace {
 
