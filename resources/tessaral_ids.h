@@ -27,8 +27,9 @@
 // ---- Menus and accelerator tables ----
 #define MENU_WINDOW 500
 #define MENU_BAR 800
-#define ACCELERATORS_START 501 // loaded first at start-up
-#define ACCELERATORS_VIEWER 2000 // in force while the viewer runs
+// Loaded first at start-up, then replaced by the table in force while the viewer runs.
+#define ACCELERATORS_START 501
+#define ACCELERATORS_VIEWER 2000
 
 // ---- Dialog templates and their controls ----
 #define DIALOG_CONFIGURATION 502

@@ -38,7 +38,8 @@ using FileReader = std::function<std::optional<std::string>(const std::string& p
 
 struct CompiledScript {
     std::vector<CompiledResource> resources;
-    std::vector<std::string> filesRead; // the included files' and pictures' paths, for the build's dependencies
+    // The included files' and pictures' paths, for the build's dependencies.
+    std::vector<std::string> filesRead;
 };
 
 // Pictures are named relative to the script's folder (the folder of scriptPath).
