@@ -207,6 +207,20 @@ TEST_F(MdiArrangeTest, TheBarsBoxesSendTheMaximisedChildItsSystemCommands) {
     EXPECT_EQ(text(frame), "Frame");
 }
 
+// Chosen with the mouse from the box at the left end of the frame's bar, Minimize acts on the child alone.
+TEST_F(MdiArrangeTest, MinimizeFromTheBarsSystemBoxMinimisesTheChildNotTheFrame) {
+    std::vector<HWND> children = threeChildren();
+    SendMessage(client, WM_MDIMAXIMIZE, children[2], 0);
+    POINT barStart{0, 0};
+    ClientToScreen(frame, &barStart);
+    int x = barStart.x + 6, y = barStart.y - GetSystemMetrics(SM_CYMENU) / 2;
+    play("click " + std::to_string(x) + " " + std::to_string(y) + "\nkey N\n");
+    EXPECT_FALSE(IsIconic(frame));
+    EXPECT_TRUE(IsIconic(children[2]));
+    EXPECT_FALSE(IsZoomed(children[2]));
+    EXPECT_EQ(GetMenuItemCount(bar), 3) << "the boxes leave the bar with the maximised state";
+}
+
 TEST_F(MdiArrangeTest, PictureOfAFrameWithAMaximisedChild) {
     std::vector<HWND> children = threeChildren();
     SendMessage(client, WM_MDIMAXIMIZE, children[1], 0);
