@@ -189,6 +189,45 @@ TEST_F(MdiArrangeTest, TheMaximisedStatePassesToEachChildAsTheyCycle) {
     EXPECT_EQ(GetMenuItemCount(bar), 3);
 }
 
+// An icon that takes the activation from a maximised child comes back maximised, whether the user goes to
+// it with Next Window (Ctrl+F6), Previous or from the window menu's list.
+TEST_F(MdiArrangeTest, AnIconActivatedBesideAMaximisedChildComesBackMaximised) {
+    enum class Way { Next, Previous, Activate, WindowMenu };
+    auto goTo = [&](Way way, HWND icon) {
+        switch (way) {
+        case Way::Next:
+            SendMessage(client, WM_MDINEXT, 0, 0);
+            break;
+        case Way::Previous:
+            SendMessage(client, WM_MDINEXT, 0, 1);
+            break;
+        case Way::Activate:
+            SendMessage(client, WM_MDIACTIVATE, icon, 0);
+            break;
+        case Way::WindowMenu:
+            SendMessage(frame, WM_COMMAND, static_cast<WPARAM>(GetWindowWord(icon, GWW_ID)), 0);
+            break;
+        }
+    };
+    for (Way way : {Way::Next, Way::Previous, Way::Activate, Way::WindowMenu}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        HWND alpha = newChild("Alpha"), beta = newChild("Beta");
+        ShowWindow(alpha, SW_MINIMIZE);
+        SendMessage(client, WM_MDIMAXIMIZE, beta, 0);
+        ASSERT_EQ(active(), beta);
+        goTo(way, alpha);
+        EXPECT_EQ(active(), alpha);
+        EXPECT_FALSE(IsIconic(alpha));
+        EXPECT_TRUE(IsZoomed(alpha));
+        EXPECT_FALSE(IsZoomed(beta));
+        EXPECT_EQ(text(frame), "Frame - [Alpha]");
+        RECT inside = screenClient(alpha), space = screenClient(client);
+        EXPECT_TRUE(EqualRect(&inside, &space));
+        DestroyWindow(alpha);
+        DestroyWindow(beta);
+    }
+}
+
 TEST_F(MdiArrangeTest, TheBarsBoxesSendTheMaximisedChildItsSystemCommands) {
     std::vector<HWND> children = threeChildren();
     SendMessage(client, WM_MDIMAXIMIZE, children[2], 0);

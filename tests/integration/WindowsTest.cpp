@@ -1,0 +1,57 @@
+// The view children as the user handles them in the frame: maximised, minimised and moved between, closed
+// by their system menus, and opened beyond what the window manager can hold.
+#include <string>
+#include <vector>
+
+#include "tests/integration/DumpPanes.h"
+#include "tests/integration/ViewerRun.h"
+
+namespace integration {
+namespace {
+
+class ViewerWindows : public ViewerRun {
+protected:
+    void SetUp() override {
+        ViewerRun::SetUp();
+        for (const char* name : {"a.txt", "b.txt", "c.txt"})
+            writeNumberedLines(name, 40);
+    }
+
+    // The state words behind the rectangle of the child's line in the dump, "" when it is not listed.
+    static std::string childState(const std::string& dump, const std::string& title) {
+        for (const std::string& line : linesStartingWith(dump, "    child MDIchildCL"))
+            if (contains(line, " \"" + title + "\" ")) return line.substr(line.find(" enabled"));
+        return "";
+    }
+
+    // The text of the status bar's size pane ("%d by %d"), "" when none is shown.
+    static std::string sizePane(const std::string& dump) {
+        for (const std::string& line : linesStartingWith(dump, "  text "))
+            if (contains(line, " by ")) return line.substr(line.find('"'));
+        return "";
+    }
+};
+
+// The box at the left end of the menu bar is the maximised child's system menu: its Minimize minimises that
+// child, not the frame. Next Window onto the icon while another child is maximised brings the icon back
+// maximised, as choosing it from the Window menu's list does.
+TEST_F(ViewerWindows, TheMaximisedChildsSystemBoxAndNextWindowActOnTheChildren) {
+    RunResult result = run("dblclick \"c.txt\"\n"
+                           "click 12 32\nkey N\ndump\n"
+                           "dblclick \"b.txt\"\nkey Alt+N\ndump\n",
+                           {"a.txt", "b.txt", "c.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    ASSERT_EQ(result.dumps().size(), 2u) << result.output;
+    const std::string minimised = result.dumps()[0];
+    EXPECT_TRUE(frameLine(minimised).ends_with(" enabled active")) << minimised;
+    EXPECT_EQ(childState(minimised, "c.txt"), " enabled minimised") << minimised;
+
+    const std::string next = result.dumps()[1];
+    EXPECT_TRUE(contains(frameLine(next), "\"Orvane Rova Varuer - [c.txt]\"")) << next;
+    EXPECT_EQ(childState(next, "c.txt"), " enabled focused maximised") << next;
+    EXPECT_EQ(childState(next, "b.txt"), " enabled") << next;
+    EXPECT_NE(sizePane(next), "\"0 by 0\"") << next;
+}
+
+} // namespace
+} // namespace integration
