@@ -145,6 +145,9 @@ ShowState showStateOf(const Window& w);
 // Moves the window to the state with setWindowPos and the flags (SWP_SHOWWINDOW, SWP_NOACTIVATE ...),
 // keeping the normal rectangle to come back to.
 void changeShowState(HWND window, ShowState target, UINT flags);
+// The icon place of the slot in an area of the size: slots fill rows along the bottom, left to right,
+// rows growing upwards. Minimising and arranging icons both place icons there.
+RECT iconPlace(SIZE area, int slot);
 // Whether w and all its ancestors are visible.
 bool isShownOnScreen(const Window& w);
 // The default WM_GETMINMAXINFO of the window: maximised over its parent's client area (or the screen)

@@ -53,5 +53,31 @@ TEST_F(ViewerWindows, TheMaximisedChildsSystemBoxAndNextWindowActOnTheChildren) 
     EXPECT_NE(sizePane(next), "\"0 by 0\"") << next;
 }
 
+// The MDI client's own scroll bars take room only while a child lies outside it: not beside a file opened
+// maximised (its page is as large at once as after the first click), and not for icons that Arrange Icons
+// puts back where minimising put them.
+TEST_F(ViewerWindows, NoClientScrollBarsBesideAMaximisedChildOrArrangedIcons) {
+    writeSettings("[Window]\nOpenFilesMax=1\n");
+    RunResult opened = run("dump\nclick 200 150\ndump\n", {"a.txt"});
+    ASSERT_EQ(opened.exitCode, 0) << opened.errors;
+    ASSERT_EQ(opened.dumps().size(), 2u) << opened.output;
+    EXPECT_EQ(childState(opened.dumps()[0], "a.txt"), " enabled focused maximised") << opened.dumps()[0];
+    EXPECT_EQ(sizePane(opened.dumps()[0]), sizePane(opened.dumps()[1])) << opened.output;
+
+    writeSettings("[Window]\nOpenFilesMax=0\n");
+    RunResult arranged =
+        run("dblclick \"b.txt\"\nclick 12 32\nkey N\ndump\nmenu Window > Arrange Icons\ndump\n",
+            {"a.txt", "b.txt"});
+    ASSERT_EQ(arranged.exitCode, 0) << arranged.errors;
+    ASSERT_EQ(arranged.dumps().size(), 2u) << arranged.output;
+    auto iconLine = [](const std::string& dump) {
+        for (const std::string& line : linesStartingWith(dump, "    child MDIchildCL"))
+            if (line.ends_with(" minimised")) return line;
+        return std::string();
+    };
+    ASSERT_NE(iconLine(arranged.dumps()[0]), "") << arranged.dumps()[0];
+    EXPECT_EQ(iconLine(arranged.dumps()[1]), iconLine(arranged.dumps()[0])) << arranged.output;
+}
+
 } // namespace
 } // namespace integration

@@ -105,16 +105,20 @@ TEST_F(MdiArrangeTest, IconsLineUpAlongTheBottomAndTilingLeavesTheirRowFree) {
     std::vector<HWND> children = threeChildren();
     HWND open = newChild("Delta");
     ShowWindow(children[0], SW_MINIMIZE);
+    RECT minimised = rectInClient(children[0]);
     ShowWindow(children[1], SW_MINIMIZE);
     SetWindowPos(children[1], 0, 200, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessage(client, WM_MDIICONARRANGE, 0, 0);
     RECT whole = clientArea();
     int spacingX = GetSystemMetrics(SM_CXICONSPACING), spacingY = GetSystemMetrics(SM_CYICONSPACING);
-    int iconTop = whole.bottom - spacingY + (spacingY - GetSystemMetrics(SM_CYICON)) / 2;
     RECT first = rectInClient(children[0]), second = rectInClient(children[1]);
-    EXPECT_EQ(first.top, iconTop);
-    EXPECT_EQ(second.top, iconTop);
+    // Arranged icons stand where minimising put the first one, inside the client: no scroll bar comes.
+    EXPECT_TRUE(EqualRect(&first, &minimised));
+    EXPECT_EQ(second.top, first.top);
     EXPECT_EQ(second.left - first.left, spacingX);
+    EXPECT_GT(first.top, whole.bottom - spacingY);
+    EXPECT_LE(first.bottom, whole.bottom);
+    EXPECT_FALSE(GetWindowLong(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 
     SendMessage(client, WM_MDITILE, MDITILE_HORIZONTAL, 0);
     EXPECT_LE(rectInClient(open).bottom, whole.bottom - spacingY);
