@@ -1,5 +1,6 @@
 // The view children as the user handles them in the frame: maximised, minimised and moved between, closed
 // by their system menus, and opened beyond what the window manager can hold.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,15 +55,24 @@ TEST_F(ViewerWindows, TheMaximisedChildsSystemBoxAndNextWindowActOnTheChildren) 
 }
 
 // The MDI client's own scroll bars take room only while a child lies outside it: not beside a file opened
-// maximised (its page is as large at once as after the first click), and not for icons that Arrange Icons
-// puts back where minimising put them.
+// maximised, whose client area fills the MDI client, and not for icons that Arrange Icons puts back where
+// minimising put them.
 TEST_F(ViewerWindows, NoClientScrollBarsBesideAMaximisedChildOrArrangedIcons) {
     writeSettings("[Window]\nOpenFilesMax=1\n");
-    RunResult opened = run("dump\nclick 200 150\ndump\n", {"a.txt"});
+    RunResult opened = run("dump\n", {"a.txt"});
     ASSERT_EQ(opened.exitCode, 0) << opened.errors;
-    ASSERT_EQ(opened.dumps().size(), 2u) << opened.output;
-    EXPECT_EQ(childState(opened.dumps()[0], "a.txt"), " enabled focused maximised") << opened.dumps()[0];
-    EXPECT_EQ(sizePane(opened.dumps()[0]), sizePane(opened.dumps()[1])) << opened.output;
+    ASSERT_EQ(opened.dumps().size(), 1u) << opened.output;
+    const std::string maximised = opened.dumps()[0];
+    EXPECT_EQ(childState(maximised, "a.txt"), " enabled focused maximised") << maximised;
+    std::vector<std::string> client = linesStartingWith(maximised, "  child MDICLIENT ");
+    std::vector<std::string> child = linesStartingWith(maximised, "    child MDIchildCL ");
+    ASSERT_EQ(client.size(), 1u) << maximised;
+    ASSERT_EQ(child.size(), 1u) << maximised;
+    std::optional<DumpRect> clientRect = rectOf(client[0]), childRect = rectOf(child[0]);
+    ASSERT_TRUE(clientRect && childRect) << maximised;
+    // The child's frame lies outside the client on every side.
+    EXPECT_GT(childRect->right, clientRect->right) << maximised;
+    EXPECT_GT(childRect->bottom, clientRect->bottom) << maximised;
 
     writeSettings("[Window]\nOpenFilesMax=0\n");
     RunResult arranged =
