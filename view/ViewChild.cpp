@@ -57,8 +57,11 @@ int16_t ViewChild::onSize(const Event& event) {
     return MDIchild::onSize(event);
 }
 
+// The command state follows the activation, whichever way it moved: a child closed by its system menu
+// hands it on to the next child, or to none when it was the last.
 int16_t ViewChild::onMdiActivate(const Event& event) {
     if (event.wParam && IsWindow(handle)) SetFocus(handle);
+    if (frameCommandStateUpdate) frameCommandStateUpdate();
     return 0;
 }
 

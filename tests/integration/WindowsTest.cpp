@@ -89,5 +89,33 @@ TEST_F(ViewerWindows, NoClientScrollBarsBesideAMaximisedChildOrArrangedIcons) {
     EXPECT_EQ(iconLine(arranged.dumps()[1]), iconLine(arranged.dumps()[0])) << arranged.output;
 }
 
+// However the last child is closed, the document commands are greyed and the line pane is blank at once,
+// before any further command.
+TEST_F(ViewerWindows, ClosingTheLastChildByItsSystemMenuGreysTheDocumentCommands) {
+    struct Case {
+        const char* way;
+        const char* script;
+    };
+    for (const Case& c :
+         {Case{"system menu of the child", "click 14 80\nkey C\n"},
+          Case{"double click on its system box", "dblclick 14 80\n"},
+          Case{"system menu of the maximised child", "dblclick \"a.txt\"\nclick 12 32\nkey C\n"}}) {
+        RunResult result = run(std::string(c.script) + "dump\n", {"a.txt"});
+        ASSERT_EQ(result.exitCode, 0) << c.way << "\n" << result.errors;
+        ASSERT_EQ(result.dumps().size(), 1u) << c.way << "\n" << result.output;
+        const std::string dump = result.dumps()[0];
+        ASSERT_TRUE(childTitles(dump).empty()) << c.way << "\n" << dump;
+        for (int command : {803, 804, 807, 808, 810, 811, 812})
+            EXPECT_TRUE(menuItem(dump, command).ends_with(" greyed")) << c.way << " " << command;
+        for (const char* button : {"803", "804", "807", "810"}) {
+            std::vector<std::string> line =
+                linesStartingWith(dump, std::string("      child VisualCtrl ") + button);
+            ASSERT_EQ(line.size(), 1u) << c.way << " " << button << "\n" << dump;
+            EXPECT_TRUE(line[0].ends_with(" disabled")) << c.way << " " << line[0];
+        }
+        EXPECT_FALSE(contains(dump, "\"Line ")) << c.way << "\n" << dump;
+    }
+}
+
 } // namespace
 } // namespace integration
