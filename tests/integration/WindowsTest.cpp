@@ -117,5 +117,56 @@ TEST_F(ViewerWindows, ClosingTheLastChildByItsSystemMenuGreysTheDocumentCommands
     }
 }
 
+// The global memory that the memory line reports, -1 when the output has none.
+long long globalMemory(const std::string& output) {
+    std::vector<std::string> lines = linesStartingWith(output, "memory ");
+    if (lines.empty()) return -1;
+    size_t at = lines.back().find(" global ");
+    return at == std::string::npos ? -1 : std::stoll(lines.back().substr(at + 8));
+}
+
+// Files beyond the windows the program may hold (lowered here, so that no thousands of windows are made)
+// each give a box and keep none of their memory; the files that opened stay, and the menus still open,
+// also when the files opened have taken every window there is (one of the two limits).
+TEST_F(ViewerWindows, FilesBeyondTheWindowsThereAreGiveABoxAndTheirMemoryBack) {
+    constexpr int files = 12;
+    std::vector<std::string> names;
+    for (int i = 0; i < files; ++i) {
+        names.push_back("big" + std::to_string(i) + ".txt");
+        writeNumberedLines(names.back(), 10000);
+    }
+    const long long fileSize = static_cast<long long>(readFile(names[0]).size());
+    RunResult bare = run("memory\n");
+    ASSERT_EQ(bare.exitCode, 0) << bare.errors;
+    const long long withoutFiles = globalMemory(bare.output);
+    ASSERT_GT(withoutFiles, 0) << bare.output;
+
+    std::string script = "dump\n";
+    for (int i = 0; i < files; ++i)
+        script += "key Enter\n";
+    script += "dump\nmemory\nmenu Window > Tile\nkey Alt+F\ndump\nkey Escape\n";
+    for (const char* limit : {"30", "31"}) {
+        RunResult result = run(script, names, std::string("TESSARAL_WINDOW_LIMIT=") + limit + " ");
+        ASSERT_EQ(result.exitCode, 0) << limit << "\n" << result.errors;
+        ASSERT_EQ(result.dumps().size(), 3u) << limit << "\n" << result.output;
+        EXPECT_TRUE(contains(result.dumps()[0], "box \"Window could not be opened\" \"Memory unavailable\""))
+            << limit << "\n"
+            << result.dumps()[0];
+        const std::string opened = result.dumps()[1];
+        EXPECT_FALSE(contains(opened, "box ")) << limit << "\n" << opened;
+        const long long shown = static_cast<long long>(childTitles(opened).size());
+        EXPECT_GT(shown, 0) << limit << "\n" << opened;
+        EXPECT_LT(shown, files) << limit << "\n" << opened;
+        // The files that did not open hold no memory: what is held beyond the bare viewer is less than one
+        // file more than the files shown.
+        const long long held = globalMemory(result.output) - withoutFiles;
+        EXPECT_GE(held, shown * fileSize) << limit;
+        EXPECT_LT(held, (shown + 1) * fileSize) << limit;
+        // Tile was chosen from its pop-up, and the File menu opens with its items.
+        const std::string menus = result.dumps()[2];
+        EXPECT_TRUE(contains(menus, "window \"\" ") && contains(menus, "\"Open\"")) << limit << "\n" << menus;
+    }
+}
+
 } // namespace
 } // namespace integration
