@@ -5,6 +5,7 @@
 #include "framework/core/Font.h"
 #include "framework/core/Icon.h"
 #include "framework/core/LayoutBox.h"
+#include "framework/core/showMessage.h"
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "resources/tessaral_ids.h"
@@ -15,7 +16,18 @@ ViewChild::ViewChild(Window* frame, const FontRecord* fontRecord, bool addVScrol
     // The MDI client and the user place the child: an item that followed the frame's size would stretch
     // every child over the whole frame, bars included, each time the frame is resized.
     : MDIchild(frame, new LayoutBox, WS_OVERLAPPEDWINDOW, "[View]", 0) {
+    // Without its window (the window manager has no more) the child reads no file; a pane without one
+    // gives its file back at once. Either way the opener deletes the child, which counts as not loaded.
+    if (!handle) {
+        showWindowUnavailable();
+        return;
+    }
     textPane = new TextPane(this, new FillBox, fileName, addVScroll, addHScroll);
+    if (isLoaded() && !textPane->handle) {
+        delete textPane;
+        textPane = nullptr;
+        showWindowUnavailable();
+    }
     if (!isLoaded()) return;
     setTitle(textPane->fileBuffer.loadedName());
     setIcon(new Icon(ResourceName(ICON_VIEWER)));
@@ -32,6 +44,10 @@ ViewChild::ViewChild(Window* frame, const FontRecord* fontRecord, bool addVScrol
 // The pane goes first, with the file's memory; it leaves the child list that the MDI child then empties.
 ViewChild::~ViewChild() {
     delete textPane;
+}
+
+void ViewChild::showWindowUnavailable() {
+    showMessage(parent, "Memory unavailable", "Window could not be opened", MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool ViewChild::isLoaded() const {
@@ -52,8 +68,11 @@ int16_t ViewChild::onSize(const Event& event) {
     return MDIchild::onSize(event);
 }
 
+// The command state follows the activation, whichever way it moved: a child closed by its system menu
+// hands it on to the next child, or to none when it was the last.
 int16_t ViewChild::onMdiActivate(const Event& event) {
     if (event.wParam && IsWindow(handle)) SetFocus(handle);
+    if (frameCommandStateUpdate) frameCommandStateUpdate();
     return 0;
 }
 

@@ -24,6 +24,8 @@ public:
     TextPane* textPane = nullptr;
 
 private:
+    // The box for a child or pane whose window could not be made.
+    void showWindowUnavailable();
     void useFont(const FontRecord* fontRecord);
     int16_t passKeyDown(const Event& event);
     int16_t ignoreKeyUp(const Event& event);

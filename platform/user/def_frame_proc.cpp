@@ -162,7 +162,10 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
         UINT flags = position ? position->flags : 0;
         if ((state = clientState(client))) {
             if (flags & SWP_HIDEWINDOW) childGone(*state, child);
-            if (flags & SWP_SHOWWINDOW) refreshWindowMenu(*state);
+            if (flags & SWP_SHOWWINDOW) {
+                refreshWindowMenu(*state);
+                updateScrollBars(*state);
+            }
         }
         return result;
     }

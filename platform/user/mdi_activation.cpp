@@ -26,10 +26,11 @@ std::vector<HWND> activatable(const ClientState& state) {
     return list;
 }
 
-// Only one child is maximised at a time: the one that takes the activation takes the maximised state.
+// Only one child is maximised at a time: the one that takes the activation takes the maximised state, an
+// icon too, which comes back maximised as it does when it is chosen from the window menu.
 void passMaximizedState(HWND from, HWND to) {
     if (!isGoing(from)) ShowWindow(from, SW_SHOWNOACTIVATE);
-    if (IsWindow(to) && !IsIconic(to)) ShowWindow(to, SW_SHOWMAXIMIZED);
+    if (IsWindow(to)) ShowWindow(to, SW_SHOWMAXIMIZED);
 }
 
 } // namespace

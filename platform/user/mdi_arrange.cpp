@@ -156,14 +156,9 @@ void ArrangeIconicWindows(HWND parent) {
     Window* p = findWindow(parent);
     if (!p) return;
     SIZE area{static_cast<int16_t>(width(p->client)), static_cast<int16_t>(height(p->client))};
-    mdi::IconGrid grid = mdi::iconGrid(area.cx);
-    int iconWidth = GetSystemMetrics(SM_CXICON), iconHeight = GetSystemMetrics(SM_CYICON);
     std::vector<HWND> icons = mdi::iconicChildren(*p);
     for (size_t slot = 0; slot < icons.size(); ++slot) {
-        int column = static_cast<int>(slot % static_cast<size_t>(grid.columns));
-        int row = static_cast<int>(slot / static_cast<size_t>(grid.columns));
-        int left = column * grid.spacingX + (grid.spacingX - iconWidth) / 2;
-        int top = area.cy - (row + 1) * grid.spacingY + (grid.spacingY - iconHeight) / 2;
-        SetWindowPos(icons[slot], 0, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT place = iconPlace(area, static_cast<int>(slot));
+        SetWindowPos(icons[slot], 0, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

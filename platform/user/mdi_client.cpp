@@ -4,6 +4,7 @@
 // them, and lists them in the frame's window menu (WM_MDISETMENU).
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/api/look.h"
 #include "platform/user/mdi_client_class.h"
@@ -75,7 +76,7 @@ HWND createChild(ClientState& state, const MDICREATESTRUCT* request) {
     // Document windows overlap one another, so each draws only where its siblings leave it room.
     style = (style & ~WS_POPUP) | WS_CHILD | WS_CLIPSIBLINGS;
     placeNewChild(state, create);
-    UINT id = static_cast<UINT>(state.firstChildId + childrenOf(state).size());
+    UINT id = childIds(state, childrenOf(state).size() + 1).back();
     HWND child =
         CreateWindowEx(0, create.szClass, create.szTitle, style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE),
                        create.x, create.y, create.cx, create.cy, state.client, id, create.hOwner,
@@ -243,10 +244,38 @@ HWND childWithId(const ClientState& state, UINT id) {
     return 0;
 }
 
+std::vector<UINT> childIds(const ClientState& state, size_t count) {
+    std::set<UINT> commands;
+    std::set<HMENU> seen;
+    auto collect = [&](auto& self, HMENU handle) -> void {
+        Menu* menu = findMenu(handle);
+        if (!menu || !seen.insert(handle).second) return;
+        for (const MenuItem& item : menu->items) {
+            if (item.popup) {
+                self(self, item.popup);
+            } else if (!(item.flags & MF_SEPARATOR) &&
+                       std::find(state.listedIds.begin(), state.listedIds.end(), item.id) ==
+                           state.listedIds.end()) {
+                commands.insert(item.id);
+            }
+        }
+    };
+    if (!isGoing(state.frame)) collect(collect, GetMenu(state.frame));
+    collect(collect, state.windowMenu);
+    std::vector<UINT> ids;
+    for (uint32_t id = state.firstChildId; ids.size() < count && id <= 0xFFFF; ++id)
+        if (!commands.contains(static_cast<UINT>(id))) ids.push_back(static_cast<UINT>(id));
+    // Past the last 16-bit id (more windows than the window table can hold) the last id is given again.
+    while (ids.size() < count)
+        ids.push_back(0xFFFF);
+    return ids;
+}
+
 void renumberChildren(ClientState& state) {
-    UINT id = state.firstChildId;
-    for (HWND child : childrenOf(state))
-        findWindow(child)->id = id++;
+    std::vector<HWND> children = childrenOf(state);
+    std::vector<UINT> ids = childIds(state, children.size());
+    for (size_t i = 0; i < children.size() && i < ids.size(); ++i)
+        findWindow(children[i])->id = ids[i];
 }
 
 void childGone(ClientState& state, HWND child) {

@@ -50,7 +50,11 @@ std::vector<HWND> childrenOf(const ClientState& state);
 bool isShownChild(HWND child);
 // The child whose id is the window-menu command id, 0 when none.
 HWND childWithId(const ClientState& state, UINT id);
-// Gives the children the ids firstChildId, firstChildId + 1 ... in their present order.
+// The first `count` ids from firstChildId upward that no command of the frame's menus uses (the list's
+// own entries aside), so that a child's id, which is its entry's command, never stands for a command of
+// the application however many children there are.
+std::vector<UINT> childIds(const ClientState& state, size_t count);
+// Gives the children the ids of childIds in their present order.
 void renumberChildren(ClientState& state);
 
 // Activation (mdi_activation.cpp). Activating sends WM_MDIACTIVATE to the child losing and then to the

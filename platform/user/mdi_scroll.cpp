@@ -12,14 +12,18 @@ namespace platform::user::mdi {
 
 namespace {
 
-// What the children take up, in the client's coordinates, together with the client area itself.
-RECT contentExtent(const ClientState& state, const RECT& view) {
-    RECT content = view;
-    if (IsWindow(state.active) && IsZoomed(state.active)) return content;
+// What the children take up, in the client's coordinates; empty when there is nothing to scroll. A
+// maximised child fills the client whichever child is active (it may not be active yet while it is shown),
+// and its frame lies outside the client on purpose: nothing to scroll then either.
+RECT childrenExtent(const ClientState& state) {
+    RECT extent{};
+    std::vector<HWND> shown = childrenOf(state);
+    std::erase_if(shown, [](HWND child) { return !isShownChild(child); });
+    if (std::any_of(shown.begin(), shown.end(), [](HWND child) { return IsZoomed(child); })) return extent;
     // A child's rectangle is kept in its parent's client coordinates.
-    for (HWND child : childrenOf(state))
-        if (isShownChild(child)) UnionRect(&content, &content, &findWindow(child)->rect);
-    return content;
+    for (HWND child : shown)
+        UnionRect(&extent, &extent, &findWindow(child)->rect);
+    return extent;
 }
 
 int scrollTarget(UINT code, int position, int minimum, int maximum, int page, int thumb) {
@@ -49,20 +53,33 @@ int scrollTarget(UINT code, int position, int minimum, int maximum, int page, in
 
 void updateScrollBars(ClientState& state) {
     if (state.updatingScrollBars || state.scrolling) return;
+    Window* w = findWindow(state.client);
+    if (!w) return;
     state.updatingScrollBars = true;
     HWND client = state.client;
-    // A bar that appears narrows the view, which may call for the other bar: a second pass settles it.
-    for (int pass = 0; pass < 2 && IsWindow(client); ++pass) {
-        RECT view;
-        GetClientRect(client, &view);
-        RECT content = contentExtent(state, view);
-        SetScrollRange(client, SB_HORZ, std::min<int>(content.left, 0),
-                       std::max(content.right - view.right, 0), TRUE);
-        SetScrollPos(client, SB_HORZ, 0, TRUE);
-        SetScrollRange(client, SB_VERT, std::min<int>(content.top, 0),
-                       std::max(content.bottom - view.bottom, 0), TRUE);
-        SetScrollPos(client, SB_VERT, 0, TRUE);
+    // The bars are worked out from the whole area they would leave, not from the view that the bars shown
+    // now leave, so that they go once every child fits in it again.
+    RECT whole = nonClientLayout(w->style & ~(WS_HSCROLL | WS_VSCROLL), w->exStyle, 0, false, width(w->rect),
+                                 height(w->rect))
+                     .client;
+    RECT view = makeRect(0, 0, width(whole), height(whole));
+    RECT content = childrenExtent(state);
+    // A bar narrows the view across it, which may call for the other bar.
+    bool horizontal = false, vertical = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        int right = view.right - (vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+        int bottom = view.bottom - (horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+        horizontal = content.left < 0 || content.right > right;
+        vertical = content.top < 0 || content.bottom > bottom;
     }
+    if (vertical) view.right = static_cast<int16_t>(view.right - GetSystemMetrics(SM_CXVSCROLL));
+    if (horizontal) view.bottom = static_cast<int16_t>(view.bottom - GetSystemMetrics(SM_CYHSCROLL));
+    SetScrollRange(client, SB_HORZ, std::min<int>(content.left, 0), std::max(content.right - view.right, 0),
+                   TRUE);
+    SetScrollPos(client, SB_HORZ, 0, TRUE);
+    SetScrollRange(client, SB_VERT, std::min<int>(content.top, 0), std::max(content.bottom - view.bottom, 0),
+                   TRUE);
+    SetScrollPos(client, SB_VERT, 0, TRUE);
     if (ClientState* s = clientState(client)) s->updatingScrollBars = false;
 }
 

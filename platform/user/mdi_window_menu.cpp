@@ -71,8 +71,8 @@ void refreshWindowMenu(ClientState& state) {
         state.listedIds.push_back(w->id);
     }
     if (more) {
-        // A command that no child has: one past the last child's id.
-        state.moreWindowsId = static_cast<UINT>(state.firstChildId + childrenOf(state).size());
+        // A command that no child has: the id after the last child's.
+        state.moreWindowsId = childIds(state, childrenOf(state).size() + 1).back();
         AppendMenu(state.windowMenu, MF_STRING, state.moreWindowsId, "&More Windows...");
         state.listedIds.push_back(state.moreWindowsId);
     }

@@ -86,8 +86,13 @@ HWND openPopupWindow(HWND owner, HMENU menu, POINT at, int avoidLeft, int avoidT
     if (y + layout.size.cy > screenHeight()) y = avoidTop - layout.size.cy;
     x = std::clamp(x, 0, std::max(screenWidth() - layout.size.cx, 0));
     y = std::clamp(y, 0, std::max(screenHeight() - layout.size.cy, 0));
-    HWND window = CreateWindowEx(WS_EX_TOPMOST, kPopupClass, nullptr, WS_POPUP, x, y, layout.size.cx,
-                                 layout.size.cy, owner, 0, 0, nullptr);
+    HWND window = 0;
+    {
+        // Menus keep opening in a program that has used up its windows.
+        ReservedWindows reserved;
+        window = CreateWindowEx(WS_EX_TOPMOST, kPopupClass, nullptr, WS_POPUP, x, y, layout.size.cx,
+                                layout.size.cy, owner, 0, 0, nullptr);
+    }
     if (!window) return 0;
     openPopups().push_back(OpenPopup{window, menu, std::move(layout)});
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);

@@ -29,6 +29,8 @@ struct Level {
     HWND window = 0;
     int selected = kNothing;
     bool system = false;
+    // Whether its items are chosen as WM_SYSCOMMAND: only the owner's own system menu and its pop-ups.
+    bool sendsSystemCommands = false;
 };
 
 class MenuLoop {
@@ -156,7 +158,7 @@ public:
             if (openSubmenu() && !byMouse) moveSelection(1);
             return;
         }
-        choose(item->id, level.system);
+        choose(item->id, level.sendsSystemCommands);
     }
 
     void choose(UINT id, bool system) {
@@ -213,19 +215,22 @@ public:
     void openLonePopup(POINT at) { openLevel(lonePopup_, 0, false, at, at.x, at.y); }
 
 private:
-    // A system menu placed in another menu (a maximised MDI child's, in its frame's bar) keeps sending
-    // system commands.
+    // A system menu placed in another menu (a maximised MDI child's, in its frame's bar) is announced as a
+    // system menu, but its items are chosen as WM_COMMAND: the owner's WM_SYSCOMMAND would act on the owner
+    // itself, while the frame hands these commands on to the window the menu belongs to.
     static bool isSystemMenu(HMENU menu) {
         Menu* m = findMenu(menu);
         return m && m->systemMenu;
     }
 
     void openLevel(HMENU popup, UINT position, bool system, POINT at, int avoidLeft, int avoidTop) {
+        bool sendsSystemCommands =
+            levels_.empty() ? system_ && popup == system_ : levels_.back().sendsSystemCommands;
         system = system || isSystemMenu(popup);
         SendMessage(owner_, WM_INITMENUPOPUP, popup, MAKELPARAM(static_cast<WORD>(position), system));
         if (!alive() || !findMenu(popup)) return;
         HWND window = openPopupWindow(owner_, popup, at, avoidLeft, avoidTop);
-        if (window) levels_.push_back(Level{popup, window, kNothing, system});
+        if (window) levels_.push_back(Level{popup, window, kNothing, system, sendsSystemCommands});
     }
 
     void closeLevelsFrom(size_t index) {
@@ -701,7 +706,8 @@ MenuChoice chooseMenuItemByPositions(HWND window,
             break;
         }
         if (step->last) {
-            loop.choose(GetMenuItemID(menu, step->position), loop.depth() > 0 && loop.deepest().system);
+            loop.choose(GetMenuItemID(menu, step->position),
+                        loop.depth() > 0 && loop.deepest().sendsSystemCommands);
             result = MenuChoice::Chosen;
             break;
         }

@@ -283,9 +283,14 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     HWND ownerTop = ownerTopWindow ? ownerTopWindow->handle : 0;
     Box* outer = currentBox();
     currentBox() = &box;
-    box.window = CreateWindowEx(WS_EX_DLGMODALFRAME | ((type & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0),
-                                kBoxClass, caption ? caption : "Error", style, x, y, width(frame),
-                                height(frame), ownerTop, 0, 0, nullptr);
+    {
+        // A box can still tell a program that has used up its windows so.
+        ReservedWindows reserved;
+        box.window = CreateWindowEx(WS_EX_DLGMODALFRAME | ((type & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0),
+                                    kBoxClass, caption ? caption : "Error", style, x, y, width(frame),
+                                    height(frame), ownerTop, 0, 0, nullptr);
+        if (box.window) makeControls(box);
+    }
     if (!box.window) {
         currentBox() = outer;
         return 0;
@@ -293,7 +298,6 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int escape = escapeAnswer(box);
     if (!escape && (type & MB_TYPEMASK) != MB_OK)
         EnableMenuItem(GetSystemMenu(box.window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
-    makeControls(box);
     host::enterMessageBox(box.window, caption ? caption : "Error", box.text);
     std::vector<HWND> disabled = windowsToDisable(owner, type);
     for (HWND w : disabled)

@@ -16,26 +16,19 @@ SIZE areaOf(const Window& w) {
     return SIZE{static_cast<int16_t>(width(r)), static_cast<int16_t>(height(r))};
 }
 
-// The first free icon place along the bottom of the area, rows growing upwards.
+// The first free icon place of the area.
 RECT iconRect(const Window& w) {
     SIZE area = areaOf(w);
-    int spacingX = std::max(GetSystemMetrics(SM_CXICONSPACING), 1);
-    int spacingY = std::max(GetSystemMetrics(SM_CYICONSPACING), 1);
-    SIZE icon = iconicWindowSize();
-    int iconWidth = icon.cx;
-    int iconHeight = icon.cy;
-    int columns = std::max(area.cx / spacingX, 1);
     const Window* parent = parentOf(w);
     for (int slot = 0;; ++slot) {
-        int left = (slot % columns) * spacingX + (spacingX - iconWidth) / 2;
-        int top = area.cy - (slot / columns + 1) * spacingY + (spacingY - iconHeight) / 2;
+        RECT place = iconPlace(area, slot);
         bool taken = false;
         for (HWND sibling : parent->children) {
             const Window* s = findWindow(sibling);
-            taken = taken ||
-                    (s && s != &w && (s->style & WS_MINIMIZE) && s->rect.left == left && s->rect.top == top);
+            taken = taken || (s && s != &w && (s->style & WS_MINIMIZE) && s->rect.left == place.left &&
+                              s->rect.top == place.top);
         }
-        if (!taken || slot > 0x7FFF) return makeRect(left, top, left + iconWidth, top + iconHeight);
+        if (!taken || slot > 0x7FFF) return place;
     }
 }
 
@@ -98,6 +91,16 @@ void activateNextTopLevel(HWND minimized) {
 }
 
 } // namespace
+
+RECT iconPlace(SIZE area, int slot) {
+    int spacingX = std::max(GetSystemMetrics(SM_CXICONSPACING), 1);
+    int spacingY = std::max(GetSystemMetrics(SM_CYICONSPACING), 1);
+    SIZE icon = iconicWindowSize();
+    int columns = std::max(area.cx / spacingX, 1);
+    int left = (slot % columns) * spacingX + (spacingX - icon.cx) / 2;
+    int top = area.cy - (slot / columns + 1) * spacingY + (spacingY - icon.cy) / 2;
+    return makeRect(left, top, left + icon.cx, top + icon.cy);
+}
 
 MINMAXINFO minMaxInfo(const Window& w) {
     SIZE area = areaOf(w);

@@ -88,8 +88,18 @@ template <class T> bool writeExtra(std::vector<BYTE>& bytes, int offset, T value
 }
 
 Window* findWindow(HWND handle);
-HWND addWindow(std::unique_ptr<Window> window); // 0 when no handle is free
+// 0 when no handle is free: the program's windows leave the last few handles to the layer's own pop-up
+// menus and message boxes (ReservedWindows), so that a program that has used up its windows can still say
+// so and open its menus. TESSARAL_WINDOW_LIMIT lowers the number of windows the program may hold.
+HWND addWindow(std::unique_ptr<Window> window);
 void removeWindow(HWND handle);
+// While one lives, windows may take the handles kept for the layer's own windows.
+struct ReservedWindows {
+    ReservedWindows();
+    ~ReservedWindows();
+    ReservedWindows(const ReservedWindows&) = delete;
+    ReservedWindows& operator=(const ReservedWindows&) = delete;
+};
 Window& desktop();
 // Every live window's handle, in no particular order.
 std::vector<HWND> allWindows();
@@ -145,6 +155,9 @@ ShowState showStateOf(const Window& w);
 // Moves the window to the state with setWindowPos and the flags (SWP_SHOWWINDOW, SWP_NOACTIVATE ...),
 // keeping the normal rectangle to come back to.
 void changeShowState(HWND window, ShowState target, UINT flags);
+// The icon place of the slot in an area of the size: slots fill rows along the bottom, left to right,
+// rows growing upwards. Minimising and arranging icons both place icons there.
+RECT iconPlace(SIZE area, int slot);
 // Whether w and all its ancestors are visible.
 bool isShownOnScreen(const Window& w);
 // The default WM_GETMINMAXINFO of the window: maximised over its parent's client area (or the screen)

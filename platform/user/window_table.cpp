@@ -2,6 +2,9 @@
 //
 // Handles are reused as every handle table of the layer reuses them, so that a handle kept after its window
 // was destroyed keeps failing instead of naming a newer window.
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/kernel/handle_slots.h"
 #include "platform/user/user_private.h"
 
@@ -14,11 +17,40 @@ namespace {
 constexpr HWND kFirstHandle = 0x0010;
 constexpr HWND kLastHandle = 0xFFFD;
 
+// Handles kept for the layer's own pop-up menus and message boxes with their controls.
+constexpr size_t kReservedHandles = 256;
+constexpr size_t kProgramWindows = size_t{kLastHandle} - kFirstHandle + 1 - kReservedHandles;
+
 using WindowTable = kernel::HandleSlots<Window>;
 
 WindowTable& table() {
     static WindowTable instance(kFirstHandle, kLastHandle);
     return instance;
+}
+
+size_t& liveWindows() {
+    static size_t count = 0;
+    return count;
+}
+
+int& reserveOpen() {
+    static int depth = 0;
+    return depth;
+}
+
+// The number of windows outside ReservedWindows: the whole table less the reserve, or fewer when
+// TESSARAL_WINDOW_LIMIT asks for that (so that running out of windows can be tried without making
+// thousands of them).
+size_t programWindowLimit() {
+    static const size_t limit = [] {
+        const char* value = std::getenv("TESSARAL_WINDOW_LIMIT");
+        char* end = nullptr;
+        unsigned long long asked = value ? std::strtoull(value, &end, 10) : 0;
+        bool given = value && *value && end && !*end;
+        return given ? static_cast<size_t>(std::min<unsigned long long>(asked, kProgramWindows))
+                     : kProgramWindows;
+    }();
+    return limit;
 }
 
 LRESULT desktopProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -51,14 +83,25 @@ Window* findWindow(HWND handle) {
 }
 
 HWND addWindow(std::unique_ptr<Window> window) {
+    if (reserveOpen() == 0 && liveWindows() >= programWindowLimit()) return 0;
     Window* w = window.get();
     HWND handle = table().add(std::move(window));
-    if (handle) w->handle = handle;
+    if (!handle) return 0;
+    w->handle = handle;
+    ++liveWindows();
     return handle;
 }
 
 void removeWindow(HWND handle) {
-    table().take(handle);
+    if (table().take(handle)) --liveWindows();
+}
+
+ReservedWindows::ReservedWindows() {
+    ++reserveOpen();
+}
+
+ReservedWindows::~ReservedWindows() {
+    --reserveOpen();
 }
 
 Window& desktop() {

@@ -105,16 +105,20 @@ TEST_F(MdiArrangeTest, IconsLineUpAlongTheBottomAndTilingLeavesTheirRowFree) {
     std::vector<HWND> children = threeChildren();
     HWND open = newChild("Delta");
     ShowWindow(children[0], SW_MINIMIZE);
+    RECT minimised = rectInClient(children[0]);
     ShowWindow(children[1], SW_MINIMIZE);
     SetWindowPos(children[1], 0, 200, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessage(client, WM_MDIICONARRANGE, 0, 0);
     RECT whole = clientArea();
     int spacingX = GetSystemMetrics(SM_CXICONSPACING), spacingY = GetSystemMetrics(SM_CYICONSPACING);
-    int iconTop = whole.bottom - spacingY + (spacingY - GetSystemMetrics(SM_CYICON)) / 2;
     RECT first = rectInClient(children[0]), second = rectInClient(children[1]);
-    EXPECT_EQ(first.top, iconTop);
-    EXPECT_EQ(second.top, iconTop);
+    // Arranged icons stand where minimising put the first one, inside the client: no scroll bar comes.
+    EXPECT_TRUE(EqualRect(&first, &minimised));
+    EXPECT_EQ(second.top, first.top);
     EXPECT_EQ(second.left - first.left, spacingX);
+    EXPECT_GT(first.top, whole.bottom - spacingY);
+    EXPECT_LE(first.bottom, whole.bottom);
+    EXPECT_FALSE(GetWindowLong(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 
     SendMessage(client, WM_MDITILE, MDITILE_HORIZONTAL, 0);
     EXPECT_LE(rectInClient(open).bottom, whole.bottom - spacingY);
@@ -189,6 +193,45 @@ TEST_F(MdiArrangeTest, TheMaximisedStatePassesToEachChildAsTheyCycle) {
     EXPECT_EQ(GetMenuItemCount(bar), 3);
 }
 
+// An icon that takes the activation from a maximised child comes back maximised, whether the user goes to
+// it with Next Window (Ctrl+F6), Previous or from the window menu's list.
+TEST_F(MdiArrangeTest, AnIconActivatedBesideAMaximisedChildComesBackMaximised) {
+    enum class Way { Next, Previous, Activate, WindowMenu };
+    auto goTo = [&](Way way, HWND icon) {
+        switch (way) {
+        case Way::Next:
+            SendMessage(client, WM_MDINEXT, 0, 0);
+            break;
+        case Way::Previous:
+            SendMessage(client, WM_MDINEXT, 0, 1);
+            break;
+        case Way::Activate:
+            SendMessage(client, WM_MDIACTIVATE, icon, 0);
+            break;
+        case Way::WindowMenu:
+            SendMessage(frame, WM_COMMAND, static_cast<WPARAM>(GetWindowWord(icon, GWW_ID)), 0);
+            break;
+        }
+    };
+    for (Way way : {Way::Next, Way::Previous, Way::Activate, Way::WindowMenu}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        HWND alpha = newChild("Alpha"), beta = newChild("Beta");
+        ShowWindow(alpha, SW_MINIMIZE);
+        SendMessage(client, WM_MDIMAXIMIZE, beta, 0);
+        ASSERT_EQ(active(), beta);
+        goTo(way, alpha);
+        EXPECT_EQ(active(), alpha);
+        EXPECT_FALSE(IsIconic(alpha));
+        EXPECT_TRUE(IsZoomed(alpha));
+        EXPECT_FALSE(IsZoomed(beta));
+        EXPECT_EQ(text(frame), "Frame - [Alpha]");
+        RECT inside = screenClient(alpha), space = screenClient(client);
+        EXPECT_TRUE(EqualRect(&inside, &space));
+        DestroyWindow(alpha);
+        DestroyWindow(beta);
+    }
+}
+
 TEST_F(MdiArrangeTest, TheBarsBoxesSendTheMaximisedChildItsSystemCommands) {
     std::vector<HWND> children = threeChildren();
     SendMessage(client, WM_MDIMAXIMIZE, children[2], 0);
@@ -205,6 +248,20 @@ TEST_F(MdiArrangeTest, TheBarsBoxesSendTheMaximisedChildItsSystemCommands) {
     EXPECT_FALSE(IsZoomed(next));
     EXPECT_EQ(GetMenuItemCount(bar), 3);
     EXPECT_EQ(text(frame), "Frame");
+}
+
+// Chosen with the mouse from the box at the left end of the frame's bar, Minimize acts on the child alone.
+TEST_F(MdiArrangeTest, MinimizeFromTheBarsSystemBoxMinimisesTheChildNotTheFrame) {
+    std::vector<HWND> children = threeChildren();
+    SendMessage(client, WM_MDIMAXIMIZE, children[2], 0);
+    POINT barStart{0, 0};
+    ClientToScreen(frame, &barStart);
+    int x = barStart.x + 6, y = barStart.y - GetSystemMetrics(SM_CYMENU) / 2;
+    play("click " + std::to_string(x) + " " + std::to_string(y) + "\nkey N\n");
+    EXPECT_FALSE(IsIconic(frame));
+    EXPECT_TRUE(IsIconic(children[2]));
+    EXPECT_FALSE(IsZoomed(children[2]));
+    EXPECT_EQ(GetMenuItemCount(bar), 3) << "the boxes leave the bar with the maximised state";
 }
 
 TEST_F(MdiArrangeTest, PictureOfAFrameWithAMaximisedChild) {

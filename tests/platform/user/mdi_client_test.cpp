@@ -150,6 +150,40 @@ TEST_F(MdiTest, DestroyingTheActiveChildActivatesTheNextAndRenumbersTheList) {
     EXPECT_EQ(windowMenuItems(), (Strings{"&Cascade"}));
 }
 
+// Children's ids, which are their entries' commands, keep clear of the commands of the frame's menus (here
+// the window menu's own "Next" and an item of another pop-up, at ids that children would otherwise take):
+// the window menu keeps "Next" as children come and go, and its command activates no child.
+TEST_F(MdiTest, ChildIdsPassOverTheCommandsOfTheFramesMenus) {
+    constexpr UINT kNext = kFirstChildId + 1;
+    AppendMenu(windowMenu, MF_STRING, kNext, "&Next");
+    HMENU more = CreatePopupMenu();
+    AppendMenu(more, MF_STRING, kFirstChildId + 3, "&Later");
+    AppendMenu(bar, MF_POPUP, more, "&More");
+    HWND a = newChild("Alpha"), b = newChild("Beta"), c = newChild("Gamma");
+    EXPECT_EQ(GetDlgCtrlID(a), 1000);
+    EXPECT_EQ(GetDlgCtrlID(b), 1002);
+    EXPECT_EQ(GetDlgCtrlID(c), 1004);
+    EXPECT_EQ(windowMenuItems(),
+              (Strings{"&Cascade", "&Next", "-", "&1 Alpha", "&2 Beta", "&3 Gamma (checked)"}));
+
+    DestroyWindow(a);
+    EXPECT_EQ(GetDlgCtrlID(b), 1000);
+    EXPECT_EQ(GetDlgCtrlID(c), 1002);
+    EXPECT_EQ(windowMenuItems(), (Strings{"&Cascade", "&Next", "-", "&1 Beta", "&2 Gamma (checked)"}));
+
+    SendMessage(client, WM_MDIACTIVATE, b, 0);
+    SendMessage(frame, WM_COMMAND, kNext, 0);
+    EXPECT_EQ(active(), b) << "the program's command activates no child";
+
+    // Past nine children, the entry of More Windows keeps clear of them too.
+    for (int i = 0; i < 9; ++i)
+        newChild("Doc");
+    UINT moreWindows = GetMenuItemID(windowMenu, static_cast<UINT>(GetMenuItemCount(windowMenu) - 1));
+    EXPECT_NE(moreWindows, kNext);
+    EXPECT_NE(moreWindows, kFirstChildId + 3);
+    EXPECT_EQ(windowMenuItems()[1], "&Next");
+}
+
 TEST_F(MdiTest, CaptionsInTheListFollowTheChildrenAndShowAmpersands) {
     HWND a = newChild("Alpha");
     SetWindowText(a, "Fish & Chips");

@@ -68,5 +68,33 @@ TEST_F(MdiTest, AMaximisedChildLeavesNothingToScroll) {
     EXPECT_EQ(inside.bottom, space.bottom);
 }
 
+// A hidden child shown maximised is not yet the active one while it takes its place (as a program shows a
+// new document window maximised): its frame outside the client brings no bars all the same.
+TEST_F(MdiTest, AChildShownMaximisedBringsNoBarsBeforeItIsActive) {
+    HWND hidden = newChild("Alpha", WS_OVERLAPPEDWINDOW);
+    ShowWindow(hidden, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(IsZoomed(hidden));
+    EXPECT_FALSE(hasBar(client, WS_HSCROLL));
+    EXPECT_FALSE(hasBar(client, WS_VSCROLL));
+}
+
+// The bars go as soon as every child fits the client again, although the bars that are shown leave a
+// smaller view than that.
+TEST_F(MdiTest, BarsThatCameWithASmallerClientGoWhenItGrowsBack) {
+    for (const char* title : {"Alpha", "Beta", "Gamma"})
+        newChild(title);
+    SendMessage(client, WM_MDITILE, 0, 0);
+    RECT whole;
+    GetWindowRect(client, &whole);
+    MapWindowPoints(0, frame, reinterpret_cast<POINT*>(&whole), 2);
+    MoveWindow(client, whole.left, whole.top, (whole.right - whole.left) / 2, (whole.bottom - whole.top) / 2,
+               TRUE);
+    ASSERT_TRUE(hasBar(client, WS_HSCROLL));
+    ASSERT_TRUE(hasBar(client, WS_VSCROLL));
+    MoveWindow(client, whole.left, whole.top, whole.right - whole.left, whole.bottom - whole.top, TRUE);
+    EXPECT_FALSE(hasBar(client, WS_HSCROLL));
+    EXPECT_FALSE(hasBar(client, WS_VSCROLL));
+}
+
 } // namespace
 } // namespace platform::testing

@@ -230,16 +230,19 @@ TEST_F(MenuTracking, TheSystemMenuOpensWithAltSpaceAndSendsSystemCommands) {
     EXPECT_TRUE(IsIconic(frame));
 }
 
-TEST_F(MenuTracking, AnotherWindowsSystemMenuInTheBarSendsSystemCommands) {
-    // As a maximised MDI child's system menu sits in its frame's bar.
+TEST_F(MenuTracking, AnotherWindowsSystemMenuInTheBarSendsCommands) {
+    // As a maximised MDI child's system menu sits in its frame's bar: it opens as a system menu, and its
+    // choice reaches the owner as a command, so that the owner's own system command (minimising the whole
+    // frame) is not what happens.
     HWND other =
         CreateWindow("MenuTrackingOwner", "Other", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, 0, nullptr);
     HMENU borrowed = GetSystemMenu(other, FALSE);
     AppendMenu(bar, MF_POPUP, borrowed, "&Child");
     host.play("key Alt+C Enter\n");
     EXPECT_THAT(of({WM_INITMENUPOPUP}), ElementsAre(Heard{WM_INITMENUPOPUP, borrowed, MAKELPARAM(2, 1)}));
-    EXPECT_THAT(of({WM_SYSCOMMAND}), ::testing::Contains(Heard{WM_SYSCOMMAND, SC_RESTORE, 0}));
-    EXPECT_TRUE(commands().empty());
+    EXPECT_THAT(commands(), ElementsAre(SC_RESTORE));
+    EXPECT_THAT(of({WM_SYSCOMMAND}),
+                ::testing::Not(::testing::Contains(Heard{WM_SYSCOMMAND, SC_RESTORE, 0})));
     RemoveMenu(bar, 2, MF_BYPOSITION);
     DestroyWindow(other);
 }
