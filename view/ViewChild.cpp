@@ -9,6 +9,7 @@
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "resources/tessaral_ids.h"
+#include "view/CommandStateUpdate.h"
 #include "view/TextPane.h"
 
 ViewChild::ViewChild(Window* frame, const FontRecord* fontRecord, bool addVScroll, bool addHScroll,
@@ -72,7 +73,7 @@ int16_t ViewChild::onSize(const Event& event) {
 // hands it on to the next child, or to none when it was the last.
 int16_t ViewChild::onMdiActivate(const Event& event) {
     if (event.wParam && IsWindow(handle)) SetFocus(handle);
-    if (frameCommandStateUpdate) frameCommandStateUpdate();
+    runCommandStateUpdate();
     return 0;
 }
 
