@@ -117,6 +117,11 @@ void FreeLibrary(HINSTANCE library);
 // Starts a program found on PATH without a shell; 32 or more on success, an error value below 32 otherwise.
 UINT WinExec(LPCSTR commandLine, UINT showCommand);
 
+// ---- Arithmetic ----
+// a * b / c with the product in 64 bits, rounded to the nearest integer (halves away from zero); -1 when c is
+// 0 or the result does not fit an int.
+int MulDiv(int a, int b, int c);
+
 // ---- Debug output and formatting ----
 void OutputDebugString(LPCSTR text);
 int wvsprintf(LPSTR buffer, LPCSTR format, va_list arguments);
