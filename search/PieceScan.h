@@ -1,5 +1,5 @@
-// Scanning a long range of bytes in pieces on several threads at once, for the find's raw-byte pre-scan:
-// the answer is the one a single scan from the first piece to the last would have given.
+// Scanning a long range of bytes in pieces on the layer's worker threads (RunPieces), for the find's raw-byte
+// pre-scan: the answer is the one a single scan from the first piece to the last would have given.
 #pragma once
 
 #include <cstdint>

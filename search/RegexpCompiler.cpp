@@ -1,9 +1,9 @@
 #include "search/RegexpCompiler.h"
 
-#include <cassert>
 #include <cstddef>
 #include <cstring>
 
+#include "platform/api/check.h"
 #include "search/RegexpHints.h"
 #include "search/RegexpMemory.h"
 
@@ -42,9 +42,9 @@ Regexp* RegexpCompiler::compile() {
     }
 
     emitter.startEmitting(regexp->program);
-    [[maybe_unused]] bool emitted = parseProgram(flags);
-    // The sizing pass accepted this pattern, and the emit pass parses it the same way.
-    assert(emitted && emitter.size() == programSize);
+    bool emitted = parseProgram(flags);
+    TESSARAL_CHECK(emitted && emitter.size() == programSize,
+                   "the emit pass parsed a pattern otherwise than the sizing pass that accepted it");
 
     computeHints(*regexp, (flags & leadingClosure) != 0);
     return regexp;

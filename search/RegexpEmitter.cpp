@@ -1,7 +1,8 @@
 #include "search/RegexpEmitter.h"
 
-#include <cassert>
 #include <cstring>
+
+#include "platform/api/check.h"
 
 namespace regexp {
 
@@ -51,8 +52,8 @@ void RegexpEmitter::linkChain(unsigned char* from, unsigned char* to) {
     while (unsigned char* next = nextNode(last))
         last = next;
     ptrdiff_t distance = last[0] == NodeLoopBack ? last - to : to - last;
-    // Programs stay below 32767 bytes and link only onwards (backwards from a loop-back).
-    assert(distance > 0 && distance < 0x10000);
+    TESSARAL_CHECK(distance > 0 && distance < 0x10000,
+                   "a link backwards (other than from a loop-back) or past the 32767 bytes of a program");
     last[1] = static_cast<unsigned char>(distance >> 8);
     last[2] = static_cast<unsigned char>(distance);
 }

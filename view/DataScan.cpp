@@ -1,13 +1,14 @@
 #include "view/DataScan.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "platform/api/check.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ uint64_t countNewlines(const char* begin, const char* end) {
 }
 
 const char* findNewlineForward(const char* begin, const char* end, uint64_t count, uint64_t& passed) {
-    assert(count >= 1 && "there is no 0th newline to find");
+    TESSARAL_CHECK(count >= 1, "a search for the 0th newline, which does not exist");
     passed = 0;
     const char* p = begin;
     while (end - p >= countedBlock) {
@@ -86,7 +87,7 @@ const char* findNewlineForward(const char* begin, const char* end, uint64_t coun
 }
 
 const char* findNewlineBackward(const char* begin, const char* end, uint64_t count, uint64_t& passed) {
-    assert(count >= 1 && "there is no 0th newline to find");
+    TESSARAL_CHECK(count >= 1, "a search for the 0th newline, which does not exist");
     passed = 0;
     const char* p = end;
     if (count > 1) {

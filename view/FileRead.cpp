@@ -1,20 +1,17 @@
 #include "view/FileRead.h"
 
 #include <algorithm>
-#include <atomic>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "view/DataScan.h"
 
 namespace {
 
-// A thread's unit of work, and one read call within it: each read's newlines are counted while its bytes
+// A worker's unit of work, and one read call within it: each read's newlines are counted while its bytes
 // are still in the cache.
 constexpr uint64_t pieceSize = uint64_t{4} << 20;
 constexpr uint64_t readSize = uint64_t{256} << 10;
-constexpr unsigned maxReaders = 8;
 
 FileReadResult readPiece(HFILE file, char* block, uint64_t offset, uint64_t length) {
     FileReadResult piece;
@@ -33,11 +30,6 @@ FileReadResult readPiece(HFILE file, char* block, uint64_t offset, uint64_t leng
     return piece;
 }
 
-unsigned readerCount(uint64_t pieceCount) {
-    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::min<uint64_t>({cores, maxReaders, pieceCount}));
-}
-
 } // namespace
 
 FileReadResult readFileInto(HFILE file, char* block, uint64_t size) {
@@ -50,25 +42,21 @@ FileReadResult readFileInto(HFILE file, char* block, uint64_t size) {
         return readPiece(file, block, 0, size);
     }
 
-    std::atomic<uint64_t> nextPiece{0};
-    auto readPieces = [&] {
-        for (uint64_t i; (i = nextPiece.fetch_add(1)) < pieceCount;) {
+    struct Reading {
+        HFILE file;
+        char* block;
+        uint64_t size;
+        FileReadResult* pieces;
+    } reading{file, block, size, pieces.data()};
+    RunPieces(
+        pieceCount,
+        [](uint64_t i, void* data) -> BOOL {
+            auto& r = *static_cast<Reading*>(data);
             uint64_t offset = i * pieceSize;
-            pieces[i] = readPiece(file, block, offset, std::min(pieceSize, size - offset));
-        }
-    };
-    // Threads that cannot be started leave their share to the others; this thread reads too.
-    std::vector<std::thread> helpers;
-    try {
-        unsigned readers = readerCount(pieceCount);
-        helpers.reserve(readers - 1);
-        for (unsigned i = 1; i < readers; ++i)
-            helpers.emplace_back(readPieces);
-    } catch (const std::exception&) {
-    }
-    readPieces();
-    for (std::thread& helper : helpers)
-        helper.join();
+            r.pieces[i] = readPiece(r.file, r.block, offset, std::min(pieceSize, r.size - offset));
+            return FALSE;
+        },
+        &reading);
 
     // In file order, the first piece that failed or came up short ends the data, as it would have ended a
     // single reader.

@@ -1,9 +1,9 @@
 #include "framework/core/Heap.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 
+#include "platform/api/check.h"
 #include "platform/api/kernel.h"
 
 namespace {
@@ -221,7 +221,7 @@ void* Heap::allocateLarge(size_t bytes) {
 void Heap::free(void* p) {
     if (!p) return;
     uint16_t* head = static_cast<uint16_t*>(p) - 1;
-    assert((head[0] & inUse) && "a block freed twice or a pointer that the heap never gave");
+    TESSARAL_CHECK(head[0] & inUse, "a block freed twice or a pointer that the heap never gave");
     auto size = static_cast<uint16_t>(head[0] & sizeBits);
     // Most blocks freed lie between blocks in use: nothing merges and the block goes straight into its list.
     if (size < largestBlockWords && (head[-1] & head[size] & inUse)) [[likely]] {

@@ -1,9 +1,9 @@
 #include "framework/core/SlotPool.h"
 
-#include <cassert>
 #include <cstring>
 
 #include "framework/core/Heap.h"
+#include "platform/api/check.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ SlotPool::Block* SlotPool::newBlock() {
 }
 
 void* SlotPool::allocate(size_t bytes) {
-    assert(bytes <= objectBytes_ && "a record larger than the pool's slots");
-    (void)bytes;
+    TESSARAL_CHECK(bytes <= objectBytes_, "a record larger than the pool's slots");
     if (!first_) {
         first_ = newBlock();
         if (!first_) return nullptr;

@@ -53,13 +53,6 @@ private:
     HGDIOBJ previous_ = 0;
 };
 
-// a * b / c rounded to the nearest integer, as the kernel's MulDiv.
-int mulDiv(int a, int b, int c) {
-    long long product = static_cast<long long>(a) * b;
-    long long half = c / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
 DWORD realStyle(HWND window) {
     return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
 }
@@ -158,7 +151,7 @@ void DialogFrame::readHeader() {
     if ((header.style & DS_SETFONT) && parent) {
         WindowDC dc(parent);
         HDC hdc = dc.acquire();
-        auto height = static_cast<int16_t>(-mulDiv(header.pointSize, GetDeviceCaps(hdc, LOGPIXELSY), 72));
+        auto height = static_cast<int16_t>(-MulDiv(header.pointSize, GetDeviceCaps(hdc, LOGPIXELSY), 72));
         dc.release();
         dialogFont = new Font(header.faceName, height, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     }

@@ -3,11 +3,11 @@
 // any more, the few let go last stay for a font that is made again; the others are released with their
 // faces and glyphs, so that fonts made and deleted by the thousand cost no memory once they are gone.
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <map>
 #include <vector>
 
+#include "platform/api/check.h"
 #include "platform/gdi/gdi_private.h"
 
 namespace platform::gdi {
@@ -100,8 +100,7 @@ RealizedFont& holdFont(const LOGFONT& log) {
 void dropFont(const LOGFONT& log) {
     FontCache& cache = fontCache();
     auto it = cache.fonts.find(keyOf(log));
-    // A drop without its hold is a programming error of the font objects.
-    assert(it != cache.fonts.end() && it->second.holders > 0);
+    TESSARAL_CHECK(it != cache.fonts.end() && it->second.holders > 0, "a font dropped without its hold");
     if (it == cache.fonts.end() || it->second.holders == 0) return;
     if (--it->second.holders > 0) return;
     it->second.lastUse = ++cache.clock;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/api/windows1252.h"
 #include "platform/gdi/gdi_private.h"
 
 namespace platform::gdi {
@@ -17,16 +18,6 @@ namespace {
 constexpr int kDefaultCellHeight = 16;
 // Larger requests are drawn at this height: every glyph of a font stays a modest bitmap.
 constexpr int kMaxPixelHeight = 400;
-
-// Windows-1252 to Unicode; the five unassigned bytes keep their own values.
-constexpr char32_t kHighHalf[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t unicodeOf(BYTE c) {
-    return c >= 0x80 && c < 0xA0 ? kHighHalf[c - 0x80] : c;
-}
 
 // Never released, so that fonts may still be realized and released while the program ends.
 FT_Library freeTypeLibrary() {
@@ -52,7 +43,7 @@ struct RealizedFont::Face {
         if (face) FT_Done_Face(face);
     }
     FT_UInt glyphIndex(BYTE c) const {
-        return FT_Get_Char_Index(face, symbol ? 0xF000u | c : static_cast<FT_ULong>(unicodeOf(c)));
+        return FT_Get_Char_Index(face, symbol ? 0xF000u | c : static_cast<FT_ULong>(unicodeOfWindows1252(c)));
     }
     // Loads the glyph (hinted lightly, as on screen) and applies the synthesised styles.
     bool load(BYTE c) const {

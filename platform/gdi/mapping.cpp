@@ -4,19 +4,13 @@
 #include <cstdlib>
 
 #include "platform/gdi/gdi_private.h"
+#include "platform/kernel/mul_div.h"
 
 namespace platform::gdi {
 
 namespace {
 
-// a * b / c rounded to the nearest integer, halves away from zero; c nonzero.
-int64_t mulDivRound(int64_t a, int64_t b, int64_t c) {
-    int64_t n = a * b;
-    int64_t q = n / c;
-    int64_t r = n % c;
-    if (2 * std::abs(r) >= std::abs(c)) q += ((n < 0) != (c < 0)) ? -1 : 1;
-    return q;
-}
+using platform::kernel::mulDivRound;
 
 DWORD packPoint(int x, int y) {
     return MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y));

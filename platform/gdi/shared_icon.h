@@ -1,5 +1,5 @@
 // Icons the system shares: the system icons and the icons loaded from resources, which every window and
-// window class that loads one holds under the same handle. The kernel's LoadIcon marks them; the GDI keeps
+// window class that loads one holds under the same handle. The user's LoadIcon marks them; the GDI keeps
 // them for the rest of the run. Layer-internal: nothing outside platform/ includes it.
 #pragma once
 

@@ -1,6 +1,5 @@
 // The one installed host driver.
-#include <cassert>
-
+#include "platform/api/check.h"
 #include "platform/host/host.h"
 
 namespace platform::host {
@@ -16,8 +15,7 @@ Driver*& installed() {
 } // namespace
 
 Driver& driver() {
-    // Calling into the host before one is started is a programming error of the layer.
-    assert(installed() && "no host driver installed");
+    TESSARAL_CHECK(installed(), "a call into the host before a driver is installed");
     return *installed();
 }
 

@@ -1,29 +1,18 @@
-// Windows-1252 differs from Latin-1 only in 0x80-0x9F; those bytes are tabled here.
+// Conversion between the code page of platform/api/windows1252.h and UTF-8.
 #include "platform/host/windows1252.h"
 
-#include <array>
 #include <cstdint>
+
+#include "platform/api/windows1252.h"
 
 namespace platform::host {
 
 namespace {
 
-// The characters of bytes 0x80-0x9F; the unassigned bytes keep their own number.
-constexpr std::array<char32_t, 32> high = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char32_t characterOf(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : byte;
-}
-
 std::optional<char> byteOf(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (size_t i = 0; i < high.size(); ++i)
-        if (high[i] == c) return static_cast<char>(0x80 + i);
-    return std::nullopt;
+    std::optional<unsigned char> byte = windows1252OfUnicode(c);
+    if (!byte) return std::nullopt;
+    return static_cast<char>(*byte);
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -81,7 +70,7 @@ std::string utf8FromWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char b : text)
-        appendUtf8(out, characterOf(static_cast<unsigned char>(b)));
+        appendUtf8(out, unicodeOfWindows1252(static_cast<unsigned char>(b)));
     return out;
 }
 

@@ -1,10 +1,9 @@
 // Debug output and the formatting calls. There is no debugger to receive OutputDebugString here: the text
 // goes to stderr when tracing of the area "debug" is switched on (TESSARAL_TRACE=debug), else nowhere.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "platform/api/kernel.h"
+#include "platform/kernel/trace_areas.h"
 
 namespace {
 
@@ -12,16 +11,7 @@ namespace {
 constexpr size_t formatLimit = 1024;
 
 bool debugTraceOn() {
-    static const bool on = [] {
-        const char* areas = std::getenv("TESSARAL_TRACE");
-        if (!areas) return false;
-        for (const char* p = areas; (p = std::strstr(p, "debug")) != nullptr; p += 5) {
-            bool startsWord = p == areas || p[-1] == ',';
-            bool endsWord = p[5] == '\0' || p[5] == ',';
-            if (startsWord && endsWord) return true;
-        }
-        return false;
-    }();
+    static const bool on = platform::kernel::traceAreaOn("debug");
     return on;
 }
 

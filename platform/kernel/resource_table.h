@@ -1,6 +1,6 @@
 // The resources a program carries: a table that tools/rescomp generates from the program's resource
 // script, linked into the program. The kernel's resource calls serve every module handle from it.
-// Layer-internal: the generated table and the kernel's resource files include it.
+// Layer-internal: the generated table, the kernel's resource calls and the user's picture loaders include it.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 // The message queue and loop: sent messages go straight to the window procedure; posted messages, the
 // quit request, input, painting and timers are taken in that order of priority; the host is waited on
 // only when the program is idle (nothing posted, no input, nothing to paint, no timer due).
-#include <cassert>
 #include <chrono>
 #include <deque>
 #include <thread>

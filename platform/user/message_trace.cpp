@@ -1,9 +1,8 @@
 // The message spy behind TESSARAL_TRACE=msg: each message on its way to a window procedure, by name.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 
+#include "platform/kernel/trace_areas.h"
 #include "platform/user/user_private.h"
 
 namespace platform::user {
@@ -103,16 +102,7 @@ constexpr struct {
 #undef NAME
 
 bool enabled() {
-    static const bool on = [] {
-        const char* value = std::getenv("TESSARAL_TRACE");
-        if (!value) return false;
-        for (const char* p = std::strstr(value, "msg"); p; p = std::strstr(p + 1, "msg")) {
-            bool starts = p == value || p[-1] == ',';
-            bool ends = p[3] == '\0' || p[3] == ',';
-            if (starts && ends) return true;
-        }
-        return false;
-    }();
+    static const bool on = platform::kernel::traceAreaOn("msg");
     return on;
 }
 

@@ -1,7 +1,8 @@
 #include "tools/icongen/icon_image.h"
 
-#include <cassert>
 #include <numeric>
+
+#include "platform/api/check.h"
 
 namespace icongen {
 
@@ -49,7 +50,8 @@ RgbaImage reduced(const RgbaImage& source, int factor) {
 } // namespace
 
 RgbaImage scaledIcon(const rescomp::Picture& picture, int size) {
-    assert(picture.width == picture.height && size > 0 && "icons are square; the caller checks the picture");
+    TESSARAL_CHECK(picture.width == picture.height && size > 0,
+                   "a picture that is not square (the caller checks it)");
     int common = std::gcd(size, picture.width);
     return reduced(enlarged(picture, size / common), picture.width / common);
 }

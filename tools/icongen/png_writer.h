@@ -1,4 +1,5 @@
-// Writes an RGBA image as a PNG file (8 bits per channel, with alpha).
+// Writes an RGBA image as a PNG file (8 bits per channel, with alpha), through the PNG writer of the
+// platform.
 #pragma once
 
 #include <string>

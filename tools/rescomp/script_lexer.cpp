@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <strings.h>
 
-#include "tools/rescomp/windows1252.h"
+#include "platform/api/windows1252.h"
 
 namespace rescomp {
 
@@ -280,7 +280,7 @@ bool ScriptLexer::scanUtf8(std::string& text) {
         fail("the script is not valid UTF-8 here");
         return false;
     }
-    std::optional<uint8_t> byte = windows1252FromCodePoint(codePoint);
+    std::optional<unsigned char> byte = platform::windows1252OfUnicode(codePoint);
     if (!byte) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "U+%04X", codePoint);

@@ -1,5 +1,5 @@
 // The named constants a script may use in expressions: window, dialog and control styles and the virtual
-// key codes, with the values of the classic platform.
+// key codes, with the values platform/api gives them.
 #pragma once
 
 #include <cstdint>

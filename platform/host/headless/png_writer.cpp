@@ -35,19 +35,15 @@ void onPngError(png_structp png, png_const_charp message) {
 void onPngWarning(png_structp, png_const_charp) {}
 
 // Runs the libpng calls; false when libpng reported an error.
-bool encode(PngFile& out, int width, int height, const std::vector<Pixel>& pixels, png_bytep row) {
+bool encode(PngFile& out, int width, int height, bool alpha,
+            const std::function<void(int y, uint8_t* row)>& fillRow, png_bytep row) {
     if (setjmp(png_jmpbuf(out.png))) return false;
     png_init_io(out.png, out.file);
-    png_set_IHDR(out.png, out.info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(out.png, out.info, width, height, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(out.png, out.info);
     for (int y = 0; y < height; ++y) {
-        const Pixel* source = pixels.data() + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = static_cast<png_byte>(source[x] >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(source[x] >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(source[x]);
-        }
+        fillRow(y, row);
         png_write_row(out.png, row);
     }
     png_write_end(out.png, nullptr);
@@ -56,9 +52,9 @@ bool encode(PngFile& out, int width, int height, const std::vector<Pixel>& pixel
 
 } // namespace
 
-bool writePng(const std::string& path, int width, int height, const std::vector<Pixel>& pixels,
-              std::string& error) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) {
+bool writePngRows(const std::string& path, int width, int height, bool alpha,
+                  const std::function<void(int y, uint8_t* row)>& fillRow, std::string& error) {
+    if (width <= 0 || height <= 0) {
         error = "no pixels to write";
         return false;
     }
@@ -74,8 +70,8 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
         error = "out of memory writing " + path;
         return false;
     }
-    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
-    bool written = encode(out, width, height, pixels, row.data());
+    std::vector<png_byte> row(static_cast<size_t>(width) * (alpha ? 4 : 3));
+    bool written = encode(out, width, height, alpha, fillRow, row.data());
     FILE* file = std::exchange(out.file, nullptr);
     if (std::fclose(file) != 0 && written) {
         std::snprintf(out.message, sizeof out.message, "%s", std::strerror(errno));
@@ -83,6 +79,25 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     }
     if (!written) error = "cannot write " + path + ": " + out.message;
     return written;
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<Pixel>& pixels,
+              std::string& error) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) {
+        error = "no pixels to write";
+        return false;
+    }
+    return writePngRows(
+        path, width, height, false,
+        [&](int y, uint8_t* row) {
+            const Pixel* source = pixels.data() + static_cast<size_t>(y) * width;
+            for (int x = 0; x < width; ++x) {
+                row[3 * x] = static_cast<uint8_t>(source[x] >> 16);
+                row[3 * x + 1] = static_cast<uint8_t>(source[x] >> 8);
+                row[3 * x + 2] = static_cast<uint8_t>(source[x]);
+            }
+        },
+        error);
 }
 
 } // namespace platform::host

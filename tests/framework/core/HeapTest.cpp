@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/Heap.h"
+#include "platform/api/check.h"
 
 namespace {
 
@@ -74,6 +75,20 @@ TEST_F(HeapTest, FreeingEveryBlockOfAChunkGivesItBack) {
     EXPECT_TRUE(report.chunks.empty());
     EXPECT_TRUE(report.freeBlocks.empty());
     heap->free(nullptr);
+}
+
+// Freeing a block twice is a programming error that the heap's check stops where checks are on.
+TEST_F(HeapTest, FreeingABlockTwiceStopsTheProgramWhereChecksAreOn) {
+    if (!TESSARAL_CHECKS_ON) GTEST_SKIP() << "checks are compiled out in this configuration";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Between two blocks in use, the freed block stays a block of its own with its tags.
+    void* after = heap->allocate(16);
+    void* p = heap->allocate(16);
+    void* before = heap->allocate(16);
+    heap->free(p);
+    EXPECT_DEATH(heap->free(p), "Heap\\.cpp:[0-9]+: check failed: a block freed twice");
+    heap->free(before);
+    heap->free(after);
 }
 
 TEST_F(HeapTest, FreeingBetweenTwoFreeBlocksMergesAllThree) {

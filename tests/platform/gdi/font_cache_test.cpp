@@ -1,7 +1,9 @@
 // The cache of realized fonts: fonts made and deleted by the hundred leave it as small as it was, fonts
 // still in use keep their realization while others come and go, and a font made again is found again.
+#include <cstring>
 #include <vector>
 
+#include "platform/api/check.h"
 #include "platform/gdi/gdi_private.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
@@ -106,6 +108,19 @@ TEST(FontCache, AFontMadeAgainIsFoundInTheCache) {
         DeleteObject(again);
         EXPECT_EQ(realizedFontCount(), count);
     }
+}
+
+// Dropping a font that nothing holds is a programming error of the font objects, stopped where checks are on.
+TEST(FontCache, ADropWithoutItsHoldStopsTheProgramWhereChecksAreOn) {
+    if (!TESSARAL_CHECKS_ON) GTEST_SKIP() << "checks are compiled out in this configuration";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    LOGFONT log{};
+    log.lfHeight = 23;
+    std::strcpy(log.lfFaceName, "DejaVu Sans");
+    platform::gdi::holdFont(log);
+    platform::gdi::dropFont(log);
+    EXPECT_DEATH(platform::gdi::dropFont(log),
+                 "font_cache\\.cpp:[0-9]+: check failed: a font dropped without its hold");
 }
 
 } // namespace

@@ -30,6 +30,7 @@ const uint8_t iconDirectory[] = {0, 0, 1, 0, 1, 0, 2, 2, 2, 0, 1, 0, 1, 0, sizeo
 
 const ResourceEntry entries[] = {
     {{2, nullptr}, {0, "Colours"}, bitmap, sizeof bitmap},
+    {{2, nullptr}, {0, "Short"}, bitmap, sizeof bitmap - 4}, // its top row cut off
     {{3, nullptr}, {7, nullptr}, iconImage, sizeof iconImage},
     {{14, nullptr}, {506, nullptr}, iconDirectory, sizeof iconDirectory},
 };
@@ -66,6 +67,7 @@ TEST_F(ResourcePicturesTest, LoadBitmapDecodesThePackedDib) {
     EXPECT_EQ(pixelOf(loaded, 2, 1), RGB(255, 0, 0));
     DeleteObject(loaded);
     EXPECT_EQ(LoadBitmap(0, MAKEINTRESOURCE(99)), 0);
+    EXPECT_EQ(LoadBitmap(0, "short"), 0) << "a bitmap resource shorter than its rows gives no bitmap";
 }
 
 TEST_F(ResourcePicturesTest, LoadIconKeepsTheScreenWhereTransparent) {

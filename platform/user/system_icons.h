@@ -3,9 +3,9 @@
 
 #include "platform/api/types.h"
 
-namespace platform::kernel {
+namespace platform::user {
 
 // The shared icon of a system icon name (made on first use, never to be destroyed), or 0 for other names.
 HICON systemIcon(LPCSTR name);
 
-} // namespace platform::kernel
+} // namespace platform::user

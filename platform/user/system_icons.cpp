@@ -8,9 +8,9 @@
 #include "platform/api/gdi.h"
 #include "platform/api/user.h"
 #include "platform/gdi/shared_icon.h"
-#include "platform/kernel/system_icons.h"
+#include "platform/user/system_icons.h"
 
-namespace platform::kernel {
+namespace platform::user {
 namespace {
 
 constexpr int side = 32;
@@ -253,4 +253,4 @@ HICON systemIcon(LPCSTR name) {
     return icon;
 }
 
-} // namespace platform::kernel
+} // namespace platform::user
