@@ -241,19 +241,22 @@ void DialogFrame::trimSystemMenu() {
     if (!parent || parent == this) return;
     HMENU system = GetSystemMenu(handle, FALSE);
     if (!system) return;
-    int kept = 0;
-    auto keepUnless = [&](bool keep, UINT command) {
-        if (keep)
-            ++kept;
-        else
-            RemoveMenu(system, command, MF_BYCOMMAND);
-    };
-    keepUnless(style & WS_THICKFRAME, SC_SIZE);
-    keepUnless(style & WS_MINIMIZEBOX, SC_MINIMIZE);
-    keepUnless(style & WS_MAXIMIZEBOX, SC_MAXIMIZE);
+    if (!(style & WS_THICKFRAME)) RemoveMenu(system, SC_SIZE, MF_BYCOMMAND);
+    if (!(style & WS_MINIMIZEBOX)) RemoveMenu(system, SC_MINIMIZE, MF_BYCOMMAND);
+    if (!(style & WS_MAXIMIZEBOX)) RemoveMenu(system, SC_MAXIMIZE, MF_BYCOMMAND);
     RemoveMenu(system, SC_TASKLIST, MF_BYCOMMAND);
-    RemoveMenu(system, static_cast<UINT>(kept + 2), MF_BYPOSITION);
-    RemoveMenu(system, static_cast<UINT>(kept + 3), MF_BYPOSITION);
+    // The separators around Close go by where Close stands, whatever the menu held before.
+    int close = GetMenuItemCount(system) - 1;
+    while (close >= 0 && GetMenuItemID(system, close) != SC_CLOSE)
+        --close;
+    if (close < 0) return;
+    auto isSeparator = [&](int position) {
+        if (position < 0) return false;
+        UINT state = GetMenuState(system, static_cast<UINT>(position), MF_BYPOSITION);
+        return state != 0xFFFF && (state & MF_SEPARATOR) != 0;
+    };
+    if (isSeparator(close + 1)) RemoveMenu(system, static_cast<UINT>(close + 1), MF_BYPOSITION);
+    if (isSeparator(close - 1)) RemoveMenu(system, static_cast<UINT>(close - 1), MF_BYPOSITION);
 }
 
 void DialogFrame::createControls() {

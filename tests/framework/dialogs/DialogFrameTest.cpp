@@ -125,6 +125,29 @@ TEST_F(DialogTest, ClientSizeAndFrameFollowTheTemplateStyle) {
     EXPECT_STREQ(caption, "Default");
 }
 
+// The system menu keeps Move, the boxes the style has, and Close, without the separators around Close.
+TEST_F(DialogTest, SystemMenuKeepsMoveAndCloseWithoutSeparators) {
+    struct Case {
+        DWORD style;
+        std::vector<UINT> commands;
+    };
+    const Case cases[] = {
+        {dialogStyle, {SC_MOVE, SC_CLOSE}},
+        {dialogStyle | WS_MINIMIZEBOX, {SC_RESTORE, SC_MOVE, SC_MINIMIZE, SC_CLOSE}},
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, {SC_MOVE, SC_SIZE, SC_CLOSE}},
+    };
+    uint16_t id = 610;
+    for (const Case& c : cases) {
+        serve(id, TemplateBuilder(c.style, 0, 0, 100, 50, "Menu"));
+        RecordingDialog dialog(owner, id++);
+        HMENU system = GetSystemMenu(dialog.handle, FALSE);
+        std::vector<UINT> commands;
+        for (int i = 0; i < GetMenuItemCount(system); ++i)
+            commands.push_back(GetMenuItemID(system, i));
+        EXPECT_EQ(commands, c.commands) << std::hex << c.style;
+    }
+}
+
 TEST_F(DialogTest, MissingTemplateGivesAnEmptyDialog) {
     RecordingDialog dialog(owner, 699);
     EXPECT_NE(dialog.handle, 0);
