@@ -177,23 +177,12 @@ void DialogFrame::readHeader() {
 }
 
 SIZE DialogFrame::frameSize() const {
-    int width = clientSize.cx, height = clientSize.cy;
-    if ((style & WS_CAPTION) == WS_CAPTION) height += GetSystemMetrics(SM_CYCAPTION);
-    if (style & DS_MODALFRAME) {
-        height += 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYBORDER);
-        width += 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXDLGFRAME));
-    } else if (style & WS_DLGFRAME) {
-        height += GetSystemMetrics(SM_CYDLGFRAME);
-        width += GetSystemMetrics(SM_CXDLGFRAME);
-    } else if (style & WS_THICKFRAME) {
-        height += GetSystemMetrics(SM_CYFRAME);
-        width += GetSystemMetrics(SM_CXFRAME);
-    } else {
-        height += GetSystemMetrics(SM_CYBORDER);
-        width += GetSystemMetrics(SM_CXBORDER);
-    }
-    if (menuName.id || menuName.text) height += GetSystemMetrics(SM_CYMENU);
-    return SIZE{static_cast<int16_t>(width), static_cast<int16_t>(height)};
+    // The frame is the one the window gets for its style, so that the client area has the template's size.
+    RECT frame{0, 0, clientSize.cx, clientSize.cy};
+    AdjustWindowRectEx(&frame, style, (menuName.id || menuName.text) ? TRUE : FALSE,
+                       (style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+    return SIZE{static_cast<int16_t>(frame.right - frame.left),
+                static_cast<int16_t>(frame.bottom - frame.top)};
 }
 
 void DialogFrame::registerClass() {
