@@ -30,18 +30,20 @@
 namespace {
 
 // The owner's display context with the dialog font selected, for converting dialog units; without a font
-// (or an owner) there is no context and the converter uses the system's base units.
+// (or an owner) there is no context and the converter uses the system's base units. The context is taken
+// with begin and given back with end, which release the system DC that begin took.
 class FontContext {
 public:
     FontContext(Window* owner, const Font* font) : dc_(owner) {
         if (!owner || !font || !font->handle) return;
-        hdc_ = dc_.acquire();
+        dc_.begin();
+        hdc_ = dc_.hdc;
         if (hdc_) previous_ = SelectObject(hdc_, font->handle);
     }
     ~FontContext() {
-        if (!hdc_) return;
-        SelectObject(hdc_, previous_);
-        dc_.release();
+        if (!dc_.useCount) return;
+        if (hdc_) SelectObject(hdc_, previous_);
+        dc_.end();
     }
     FontContext(const FontContext&) = delete;
     FontContext& operator=(const FontContext&) = delete;
@@ -157,9 +159,9 @@ void DialogFrame::readHeader() {
     title = header.caption;
     if ((header.style & DS_SETFONT) && parent) {
         WindowDC dc(parent);
-        HDC hdc = dc.acquire();
-        auto height = static_cast<int16_t>(-mulDiv(header.pointSize, GetDeviceCaps(hdc, LOGPIXELSY), 72));
-        dc.release();
+        dc.begin();
+        auto height = static_cast<int16_t>(-mulDiv(header.pointSize, GetDeviceCaps(dc.hdc, LOGPIXELSY), 72));
+        dc.end();
         dialogFont = new Font(header.faceName, height, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     FontContext context(parent, dialogFont);
