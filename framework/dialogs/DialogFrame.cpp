@@ -30,18 +30,20 @@
 namespace {
 
 // The owner's display context with the dialog font selected, for converting dialog units; without a font
-// (or an owner) there is no context and the converter uses the system's base units.
+// (or an owner) there is no context and the converter uses the system's base units. The context is taken
+// with begin and given back with end, which release the system DC that begin took.
 class FontContext {
 public:
     FontContext(Window* owner, const Font* font) : dc_(owner) {
         if (!owner || !font || !font->handle) return;
-        hdc_ = dc_.acquire();
+        dc_.begin();
+        hdc_ = dc_.hdc;
         if (hdc_) previous_ = SelectObject(hdc_, font->handle);
     }
     ~FontContext() {
-        if (!hdc_) return;
-        SelectObject(hdc_, previous_);
-        dc_.release();
+        if (!dc_.useCount) return;
+        if (hdc_) SelectObject(hdc_, previous_);
+        dc_.end();
     }
     FontContext(const FontContext&) = delete;
     FontContext& operator=(const FontContext&) = delete;
@@ -150,9 +152,9 @@ void DialogFrame::readHeader() {
     title = header.caption;
     if ((header.style & DS_SETFONT) && parent) {
         WindowDC dc(parent);
-        HDC hdc = dc.acquire();
-        auto height = static_cast<int16_t>(-MulDiv(header.pointSize, GetDeviceCaps(hdc, LOGPIXELSY), 72));
-        dc.release();
+        dc.begin();
+        auto height = static_cast<int16_t>(-MulDiv(header.pointSize, GetDeviceCaps(dc.hdc, LOGPIXELSY), 72));
+        dc.end();
         dialogFont = new Font(header.faceName, height, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     FontContext context(parent, dialogFont);
@@ -170,23 +172,12 @@ void DialogFrame::readHeader() {
 }
 
 SIZE DialogFrame::frameSize() const {
-    int width = clientSize.cx, height = clientSize.cy;
-    if ((style & WS_CAPTION) == WS_CAPTION) height += GetSystemMetrics(SM_CYCAPTION);
-    if (style & DS_MODALFRAME) {
-        height += 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYBORDER);
-        width += 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXDLGFRAME));
-    } else if (style & WS_DLGFRAME) {
-        height += GetSystemMetrics(SM_CYDLGFRAME);
-        width += GetSystemMetrics(SM_CXDLGFRAME);
-    } else if (style & WS_THICKFRAME) {
-        height += GetSystemMetrics(SM_CYFRAME);
-        width += GetSystemMetrics(SM_CXFRAME);
-    } else {
-        height += GetSystemMetrics(SM_CYBORDER);
-        width += GetSystemMetrics(SM_CXBORDER);
-    }
-    if (menuName.id || menuName.text) height += GetSystemMetrics(SM_CYMENU);
-    return SIZE{static_cast<int16_t>(width), static_cast<int16_t>(height)};
+    // The frame is the one the window gets for its style, so that the client area has the template's size.
+    RECT frame{0, 0, clientSize.cx, clientSize.cy};
+    AdjustWindowRectEx(&frame, style, (menuName.id || menuName.text) ? TRUE : FALSE,
+                       (style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+    return SIZE{static_cast<int16_t>(frame.right - frame.left),
+                static_cast<int16_t>(frame.bottom - frame.top)};
 }
 
 void DialogFrame::registerClass() {
@@ -234,19 +225,22 @@ void DialogFrame::trimSystemMenu() {
     if (!parent || parent == this) return;
     HMENU system = GetSystemMenu(handle, FALSE);
     if (!system) return;
-    int kept = 0;
-    auto keepUnless = [&](bool keep, UINT command) {
-        if (keep)
-            ++kept;
-        else
-            RemoveMenu(system, command, MF_BYCOMMAND);
-    };
-    keepUnless(style & WS_THICKFRAME, SC_SIZE);
-    keepUnless(style & WS_MINIMIZEBOX, SC_MINIMIZE);
-    keepUnless(style & WS_MAXIMIZEBOX, SC_MAXIMIZE);
+    if (!(style & WS_THICKFRAME)) RemoveMenu(system, SC_SIZE, MF_BYCOMMAND);
+    if (!(style & WS_MINIMIZEBOX)) RemoveMenu(system, SC_MINIMIZE, MF_BYCOMMAND);
+    if (!(style & WS_MAXIMIZEBOX)) RemoveMenu(system, SC_MAXIMIZE, MF_BYCOMMAND);
     RemoveMenu(system, SC_TASKLIST, MF_BYCOMMAND);
-    RemoveMenu(system, static_cast<UINT>(kept + 2), MF_BYPOSITION);
-    RemoveMenu(system, static_cast<UINT>(kept + 3), MF_BYPOSITION);
+    // The separators around Close go by where Close stands, whatever the menu held before.
+    int close = GetMenuItemCount(system) - 1;
+    while (close >= 0 && GetMenuItemID(system, close) != SC_CLOSE)
+        --close;
+    if (close < 0) return;
+    auto isSeparator = [&](int position) {
+        if (position < 0) return false;
+        UINT state = GetMenuState(system, static_cast<UINT>(position), MF_BYPOSITION);
+        return state != 0xFFFF && (state & MF_SEPARATOR) != 0;
+    };
+    if (isSeparator(close + 1)) RemoveMenu(system, static_cast<UINT>(close + 1), MF_BYPOSITION);
+    if (isSeparator(close - 1)) RemoveMenu(system, static_cast<UINT>(close - 1), MF_BYPOSITION);
 }
 
 void DialogFrame::createControls() {

@@ -10,6 +10,10 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool isDigitPosition(const PictureElement& element) {
+    return element.kind == PictureElement::digitRange || element.kind == PictureElement::excludedDigit;
+}
+
 } // namespace
 
 int16_t PictureFormat::Plain::integerLength() const {
@@ -42,9 +46,7 @@ void PictureFormat::parse(const char* picture) {
     for (int16_t i = 0; i < elementCount; ++i) {
         const PictureElement& element = elements[i];
         if (element.kind == PictureElement::decimalPoint && pointIndex == elementCount) pointIndex = i;
-        bool digit =
-            element.kind == PictureElement::digitRange || element.kind == PictureElement::excludedDigit;
-        if (!digit) continue;
+        if (!isDigitPosition(element)) continue;
         if (pointIndex == elementCount) {
             ++digitsBefore;
             zeroBeforePoint = zeroBeforePoint || element.fill == '0';
@@ -175,16 +177,43 @@ void PictureFormat::deleteRange(Plain& plain, int16_t from, int16_t to) const {
     plain.text[out] = '\0';
 }
 
-void PictureFormat::tidyInteger(Plain& plain, int16_t& caret) const {
-    if (plain.integerLength() == 0) {
-        std::memmove(plain.text + 1, plain.text, static_cast<size_t>(plain.length) + 1);
-        plain.text[0] = '0';
-        ++plain.length;
-        caret = static_cast<int16_t>(caret + 1);
-    }
+void PictureFormat::ensureInteger(Plain& plain, int16_t& caret) const {
+    if (plain.integerLength() > 0) return;
+    std::memmove(plain.text + 1, plain.text, static_cast<size_t>(plain.length) + 1);
+    plain.text[0] = '0';
+    ++plain.length;
+    caret = static_cast<int16_t>(caret + 1);
+}
+
+void PictureFormat::dropLeadingZeros(Plain& plain, int16_t& caret) const {
     while (plain.integerLength() > 1 && plain.text[0] == '0') {
         deleteRange(plain, 0, 1);
         if (caret > 0) --caret;
+    }
+}
+
+const PictureElement* PictureFormat::integerPosition(int16_t k) const {
+    if (k < 0) return nullptr;
+    for (int16_t e = 0; e < pointIndex; ++e)
+        if (isDigitPosition(elements[e]) && k-- == 0) return &elements[e];
+    return nullptr;
+}
+
+char PictureFormat::shownFill(const PictureElement& element, bool afterPoint) const {
+    if (element.fill == '0') return '0';
+    bool filled = afterPoint ? hasTrailingFill : hasLeadingFill;
+    char fill = afterPoint ? trailingFill : leadingFill;
+    return filled && element.fill == fill ? fill : '\0';
+}
+
+void PictureFormat::dropZeroFills(Plain& plain) const {
+    for (int16_t length = plain.integerLength(); length > 0 && plain.text[0] == '0'; --length) {
+        const PictureElement* position = integerPosition(static_cast<int16_t>(digitsBefore - length));
+        if (!position || position->fill != '0') return;
+        std::memmove(plain.text, plain.text + 1, static_cast<size_t>(plain.length));
+        std::memmove(plain.shownAt, plain.shownAt + 1,
+                     sizeof plain.shownAt[0] * static_cast<size_t>(plain.length - 1));
+        --plain.length;
     }
 }
 
@@ -208,7 +237,8 @@ void PictureFormat::typeDigit(Plain& plain, char digit, int16_t& caret) {
         if (plain.integerLength() > capacity)
             deleteRange(plain, static_cast<int16_t>(plain.integerLength() - 1), plain.integerLength());
         caret = static_cast<int16_t>(caret + 1 < plain.integerLength() ? caret + 1 : plain.integerLength());
-        tidyInteger(plain, caret);
+        ensureInteger(plain, caret);
+        dropLeadingZeros(plain, caret);
         return;
     }
     if (digitsAfter == 0) return;
@@ -223,44 +253,69 @@ void PictureFormat::typeDigit(Plain& plain, char digit, int16_t& caret) {
 void PictureFormat::render(const Plain& plain, int16_t caret, String& shown, int16_t& shownCaret) const {
     char out[4 * maxElements + 32];
     int length = 0;
-    auto put = [&](const char* s) {
-        for (; *s && length < static_cast<int>(sizeof out) - 1; ++s)
-            out[length++] = *s;
+    auto put = [&](char c) {
+        if (length < static_cast<int>(sizeof out) - 1) out[length++] = c;
+    };
+    auto putText = [&](const char* s) {
+        for (; *s; ++s)
+            put(*s);
+    };
+    // A plain character; the caret stands before the character it names, or after the last one.
+    shownCaret = -1;
+    auto putPlain = [&](int16_t i) {
+        if (i == caret) shownCaret = static_cast<int16_t>(length);
+        put(plain.text[i] == '.' ? decimalChar : plain.text[i]);
+        if (i + 1 == plain.length && caret >= plain.length) shownCaret = static_cast<int16_t>(length);
     };
     bool showMinus = negative && signShown && signWhenNegative && locale.negativePlacement == 0;
-    if (showMinus) put("-");
+    if (showMinus) put('-');
     bool symbolFirst = currency && (locale.currencyPlacement == 0 || locale.currencyPlacement == 2);
     if (symbolFirst) {
-        put(locale.currencySymbol);
-        if (locale.currencyPlacement == 2) put(" ");
+        putText(locale.currencySymbol);
+        if (locale.currencyPlacement == 2) put(' ');
     }
+    // The integer digits stand right-aligned on the positions before the point; those without a digit
+    // show their fill. A thousands position shows its character after a digit, and with F after a fill.
     int16_t integerLength = plain.integerLength();
-    shownCaret = -1;
-    for (int16_t i = 0; i < plain.length; ++i) {
-        if (i == caret) shownCaret = static_cast<int16_t>(length);
-        if (i < integerLength && i > 0) {
-            // A thousands position with as many digit positions behind it as the digits left to show.
-            int16_t behind = static_cast<int16_t>(integerLength - i);
-            int16_t digitsAfterPosition = 0;
-            for (int16_t e = static_cast<int16_t>(pointIndex - 1); e >= 0; --e) {
-                if (elements[e].kind == PictureElement::thousandsSeparator && digitsAfterPosition == behind) {
-                    char separator[2] = {thousandChar, '\0'};
-                    if (shownCaret == length) ++shownCaret;
-                    put(separator);
-                    break;
-                }
-                if (elements[e].kind != PictureElement::thousandsSeparator) ++digitsAfterPosition;
-            }
+    int16_t overflow = integerLength > digitsBefore ? static_cast<int16_t>(integerLength - digitsBefore) : 0;
+    for (int16_t i = 0; i < overflow; ++i)
+        putPlain(i);
+    bool digitBefore = overflow > 0, fillBefore = false;
+    for (int16_t e = 0, slot = 0; e < pointIndex; ++e) {
+        const PictureElement& element = elements[e];
+        if (element.kind == PictureElement::thousandsSeparator) {
+            if (digitBefore || (groupFilled && fillBefore)) put(thousandChar);
+            continue;
         }
-        char c[2] = {plain.text[i] == '.' ? decimalChar : plain.text[i], '\0'};
-        put(c);
+        int16_t digit = static_cast<int16_t>(integerLength - digitsBefore + slot++);
+        if (digit >= 0) {
+            putPlain(digit);
+            digitBefore = true;
+        } else if (char fill = shownFill(element, false)) {
+            put(fill);
+            fillBefore = true;
+        }
+    }
+    if (integerLength < plain.length) {
+        putPlain(integerLength);
+        int16_t digit = static_cast<int16_t>(integerLength + 1);
+        for (int16_t e = static_cast<int16_t>(pointIndex + 1); e < elementCount; ++e) {
+            const PictureElement& element = elements[e];
+            if (!isDigitPosition(element)) continue;
+            if (digit < plain.length)
+                putPlain(digit++);
+            else if (char fill = shownFill(element, true))
+                put(fill);
+        }
+        while (digit < plain.length)
+            putPlain(digit++);
     }
     if (shownCaret < 0) shownCaret = static_cast<int16_t>(length);
     if (currency && !symbolFirst) {
-        if (locale.currencyPlacement == 3) put(" ");
-        put(locale.currencySymbol);
+        if (locale.currencyPlacement == 3) put(' ');
+        putText(locale.currencySymbol);
     }
-    if (negative && signShown && signWhenNegative && locale.negativePlacement == 1) put("-");
+    if (negative && signShown && signWhenNegative && locale.negativePlacement == 1) put('-');
     out[length] = '\0';
     shown = out;
 }
@@ -271,6 +326,7 @@ int16_t PictureFormat::editText(String& text, const char* characters, int16_t co
                                 int16_t& end) {
     bool sawMinus = false;
     Plain plain = plainOf(text.text(), sawMinus);
+    dropZeroFills(plain);
     if (signShown) negative = sawMinus ? 1 : 0;
     int16_t from = plainPosition(plain, start < end ? start : end);
     int16_t to = plainPosition(plain, start < end ? end : start);
@@ -321,7 +377,7 @@ int16_t PictureFormat::editText(String& text, const char* characters, int16_t co
         }
     }
     if (plain.length == 0) caret = 0;
-    tidyInteger(plain, caret);
+    ensureInteger(plain, caret);
     integerPlaceholder = plain.integerLength() == 1 && plain.text[0] == '0';
     int16_t shownCaret = 0;
     render(plain, caret, text, shownCaret);
@@ -339,9 +395,7 @@ int16_t PictureFormat::checkText(const char* text, int16_t& faultPosition) {
     // after it.
     int16_t digit = static_cast<int16_t>(integerLength - 1);
     for (int16_t e = static_cast<int16_t>(pointIndex - 1); e >= -1 && digit >= 0; --e) {
-        if (e >= 0 && elements[e].kind != PictureElement::digitRange &&
-            elements[e].kind != PictureElement::excludedDigit)
-            continue;
+        if (e >= 0 && !isDigitPosition(elements[e])) continue;
         if (e < 0 || !acceptsDigit(elements[e], plain.text[digit])) {
             faultPosition = plain.shownAt[digit];
             return 0;
@@ -350,9 +404,7 @@ int16_t PictureFormat::checkText(const char* text, int16_t& faultPosition) {
     }
     digit = static_cast<int16_t>(integerLength + 1);
     for (int16_t e = static_cast<int16_t>(pointIndex + 1); e <= elementCount && digit < plain.length; ++e) {
-        if (e < elementCount && elements[e].kind != PictureElement::digitRange &&
-            elements[e].kind != PictureElement::excludedDigit)
-            continue;
+        if (e < elementCount && !isDigitPosition(elements[e])) continue;
         if (e == elementCount || !acceptsDigit(elements[e], plain.text[digit])) {
             faultPosition = plain.shownAt[digit];
             return 0;

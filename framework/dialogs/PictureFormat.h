@@ -72,8 +72,16 @@ private:
     static int16_t plainPosition(const Plain& plain, int16_t shown);
     void deleteRange(Plain& plain, int16_t from, int16_t to) const;
     void typeDigit(Plain& plain, char digit, int16_t& caret);
-    // Ensures a 0 in front of an integer part left empty and drops leading zeros, keeping the caret in place.
-    void tidyInteger(Plain& plain, int16_t& caret) const;
+    // A 0 in front of an integer part left empty, with the caret kept in place.
+    void ensureInteger(Plain& plain, int16_t& caret) const;
+    // Leading zeros go, as a typed digit asks; the caret moves left as many places.
+    void dropLeadingZeros(Plain& plain, int16_t& caret) const;
+    // Leading zeros that stand on positions filled with 0 are that fill, not digits.
+    void dropZeroFills(Plain& plain) const;
+    // The k-th digit position before the point, from the left; none beyond them.
+    const PictureElement* integerPosition(int16_t k) const;
+    // The character a digit position shows while it holds no digit; '\0' when it shows nothing.
+    char shownFill(const PictureElement& element, bool afterPoint) const;
     // The shown text of the plain one, and the shown caret of a plain one.
     void render(const Plain& plain, int16_t caret, String& shown, int16_t& shownCaret) const;
     bool hasPoint() const { return pointIndex < elementCount; }

@@ -9,10 +9,10 @@ ButtonCaption::ButtonCaption(VisualGroup* owner, LayoutItem* layout, uint32_t st
     : Label3D(owner, layout, style, text) {}
 
 bool ButtonCaption::place() {
-    // Beside a glyph the caption is measured in the rectangle the face places the glyph in, so that the
-    // two form one block with one pixel between them, on which the focus rectangle lies.
-    int c =
-        hasGlyph ? (style & ringMargin ? 1 : 0) : (style & focusStyle ? 1 : 0) + (style & noCaption ? 0 : 2);
+    // The caption is placed in the button less its own inset (a pixel for the focus rectangle, two for the
+    // frame and light edge), not the glyph's ring margin, so that its focus rectangle clears the bevel's
+    // shadow lines.
+    int c = (style & focusStyle ? 1 : 0) + (style & noCaption ? 0 : 2);
     int x = layout->position.x, y = layout->position.y;
     int left = x + c, top = y + c, right = x + layout->size.cx - c, bottom = y + layout->size.cy - c;
     SIZE text = measure();

@@ -9,7 +9,6 @@
 class ButtonCaption : public Label3D {
 public:
     static constexpr uint32_t focusStyle = 0x8000;
-    static constexpr uint32_t ringMargin = 0x1000;
     static constexpr uint32_t noCaption = 0x4000;
 
     ButtonCaption(VisualGroup* owner, LayoutItem* layout, uint32_t style, const char* text);

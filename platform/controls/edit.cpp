@@ -355,6 +355,8 @@ void moveCaret(HWND window, EditState& s, int to) {
     setSelection(window, s, extend ? s.anchor : to, to);
 }
 
+// The clipboard keys ask for WM_CUT, WM_COPY and WM_PASTE, so that a window that subclasses the edit sees
+// every cut and paste, whichever key asked for it.
 void handleKey(HWND window, EditState& s, WPARAM key) {
     bool shift = keyDown(VK_SHIFT);
     bool control = keyDown(VK_CONTROL);
@@ -384,7 +386,7 @@ void handleKey(HWND window, EditState& s, WPARAM key) {
     case VK_DELETE:
         if (readOnly(window)) return beep();
         if (shift)
-            cut(window, s);
+            SendMessage(window, WM_CUT, 0, 0);
         else if (hasSelection(s))
             clear(window, s);
         else if (s.caret < length(s))
@@ -392,9 +394,9 @@ void handleKey(HWND window, EditState& s, WPARAM key) {
         break;
     case VK_INSERT:
         if (shift)
-            paste(window, s);
+            SendMessage(window, WM_PASTE, 0, 0);
         else if (control)
-            copySelection(window, s);
+            SendMessage(window, WM_COPY, 0, 0);
         break;
     default:
         break;
@@ -414,13 +416,13 @@ void handleChar(HWND window, EditState& s, char c) {
         setSelection(window, s, 0, length(s));
         return;
     case kCtrlC:
-        copySelection(window, s);
+        SendMessage(window, WM_COPY, 0, 0);
         return;
     case kCtrlV:
-        paste(window, s);
+        SendMessage(window, WM_PASTE, 0, 0);
         return;
     case kCtrlX:
-        cut(window, s);
+        SendMessage(window, WM_CUT, 0, 0);
         return;
     case kCtrlZ:
         undo(window, s);

@@ -418,6 +418,8 @@ RealizedFont& holdFont(const LOGFONT& log);
 void dropFont(const LOGFONT& log);
 // How many realized fonts are kept, held or not.
 size_t realizedFontCount();
+// How many handles of the GDI table name an object (device contexts among them).
+size_t liveObjectCount();
 // The realized font selected into the DC.
 RealizedFont& fontOf(DeviceContext& dc);
 

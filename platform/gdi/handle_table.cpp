@@ -34,4 +34,10 @@ void removeObject(HANDLE handle) {
     table().take(handle);
 }
 
+size_t liveObjectCount() {
+    size_t count = 0;
+    table().forEach([&](uint16_t) { ++count; });
+    return count;
+}
+
 } // namespace platform::gdi

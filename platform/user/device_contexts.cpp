@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/surface_dc.h"
+#include "platform/kernel/misuse.h"
 #include "platform/user/user_private.h"
 
 namespace platform::user {
@@ -137,6 +138,10 @@ Region visibleRegion(const Window& w, bool wholeWindow) {
     return visibleRegion(w, wholeWindow, (w.style & WS_CLIPCHILDREN) != 0);
 }
 
+size_t liveDeviceContextCount() {
+    return records().size();
+}
+
 void refreshDeviceContexts() {
     for (const DCRecord& r : records())
         applyArea(r);
@@ -221,8 +226,12 @@ HDC GetWindowDC(HWND window) {
 int ReleaseDC(HWND, HDC dc) {
     auto& list = records();
     auto it = std::find_if(list.begin(), list.end(), [&](const DCRecord& r) { return r.dc == dc; });
+    if (it == list.end()) {
+        platform::kernel::reportUnknownHandle("ReleaseDC", dc);
+        return 0;
+    }
     // A window's own DC stays with the window; releasing it has no effect.
-    if (it == list.end() || it->own) return 0;
+    if (it->own) return 0;
     platform::gdi::releaseSurfaceDC(dc);
     list.erase(it);
     return 1;

@@ -380,6 +380,8 @@ Region visibleRegion(const Window& w, bool wholeWindow);
 // Brings every device context up to date with the window tree (after a move, a show, a new surface).
 void refreshDeviceContexts();
 void releaseWindowDCs(HWND window);
+// How many device contexts of windows are handed out and not yet released (own DCs included).
+size_t liveDeviceContextCount();
 // The device context of BeginPaint: the client area, drawing only inside the region (client coordinates).
 HDC beginPaintDC(Window& w, const Region& paintRegion);
 void endPaintDC(HWND window, HDC dc);

@@ -205,22 +205,23 @@ TEST_F(ViewerDialogs, FindOpensWithTheLastSearch) {
 }
 
 // Go To Line moves the page to the line; a number beyond the last line, also one that 16 bits cannot hold,
-// goes to the last line, and 0 to the first. The field takes six digits at most.
+// goes to the last line, and 0 to the first. The field takes six digits at most. Deleting the first digit
+// leaves the zeros behind it.
 TEST_F(ViewerDialogs, GoToLineMovesAndClamps) {
     struct Case {
-        const char* typed;
+        const char* keys;
         const char* field;
         const char* page;
     };
-    const Case cases[] = {{"15", "15", "Line 15/30 Col 1"},
-                          {"31", "31", "Line 30/30 Col 1"},
-                          {"40000", "40000", "Line 30/30 Col 1"},
-                          {"1234567", "123456", "Line 30/30 Col 1"},
-                          {"0", "0", "Line 1/30 Col 1"}};
+    const Case cases[] = {{"type 15", "15", "Line 15/30 Col 1"},
+                          {"type 31", "31", "Line 30/30 Col 1"},
+                          {"type 40000", "40000", "Line 30/30 Col 1"},
+                          {"type 1234567", "123456", "Line 30/30 Col 1"},
+                          {"type 0", "0", "Line 1/30 Col 1"},
+                          {"type 1005\nkey Home Delete", "005", "Line 5/30 Col 1"}};
     std::string script;
     for (const Case& c : cases)
-        script +=
-            std::string("menu Edit > Goto Line\ntype ") + c.typed + "\ndump\nclick \"Go To Line\" 1\ndump\n";
+        script += std::string("menu Edit > Goto Line\n") + c.keys + "\ndump\nclick \"Go To Line\" 1\ndump\n";
     script += "menu Edit > Goto Line\ntype 20\nclick \"Go To Line\" 2\ndump\n";
     RunResult result = run(script, {"long.txt"});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
@@ -228,10 +229,10 @@ TEST_F(ViewerDialogs, GoToLineMovesAndClamps) {
     ASSERT_EQ(dumps.size(), 2 * std::size(cases) + 1);
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(controlText(dumps[2 * i], 112), cases[i].field) << dumps[2 * i];
-        EXPECT_EQ(linePane(dumps[2 * i + 1]), cases[i].page) << cases[i].typed;
+        EXPECT_EQ(linePane(dumps[2 * i + 1]), cases[i].page) << cases[i].keys;
     }
     // Cancel leaves the page where the last Go To Line put it.
-    EXPECT_EQ(linePane(dumps.back()), "Line 1/30 Col 1");
+    EXPECT_EQ(linePane(dumps.back()), "Line 5/30 Col 1");
 }
 
 // The About box shows its picture in a pane of 210 by 210 pixels, its caption centred over it, and closes

@@ -110,19 +110,46 @@ TEST_F(DialogTest, FourUnitsAreOneAverageCharacterWide) {
     EXPECT_EQ(r.bottom - r.top, metrics.tmHeight + metrics.tmExternalLeading);
 }
 
-TEST_F(DialogTest, ClientSizeAndFrameFollowTheTemplateStyle) {
-    serve(605, TemplateBuilder(dialogStyle, 0, 0, 0x8000 - 0x10000, 0x8000 - 0x10000, "Default", nullptr));
-    RecordingDialog dialog(owner, 605);
-    RECT window;
-    GetWindowRect(dialog.handle, &window);
-    EXPECT_EQ(window.right - window.left,
-              200 + 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXDLGFRAME)));
-    EXPECT_EQ(window.bottom - window.top, 150 + GetSystemMetrics(SM_CYCAPTION) +
-                                              2 * GetSystemMetrics(SM_CYDLGFRAME) +
-                                              GetSystemMetrics(SM_CYBORDER));
-    char caption[32] = {};
-    GetWindowText(dialog.handle, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Default");
+// The frame added to the template's size is the frame the window gets, whatever its style, so the client
+// area is the template's size exactly (a size of 0x8000 stands for 200 by 150).
+TEST_F(DialogTest, TheClientAreaHasTheTemplatesSize) {
+    const DWORD styles[] = {dialogStyle, WS_POPUP | WS_DLGFRAME, WS_POPUP | WS_CAPTION | WS_THICKFRAME,
+                            WS_POPUP | WS_BORDER, WS_POPUP | WS_CAPTION};
+    uint16_t id = 605;
+    for (DWORD style : styles) {
+        serve(id, TemplateBuilder(style, 0, 0, 0x8000 - 0x10000, 0x8000 - 0x10000, "Default", nullptr));
+        RecordingDialog dialog(owner, id++);
+        RECT client;
+        GetClientRect(dialog.handle, &client);
+        EXPECT_EQ(client.right, 200) << std::hex << style;
+        EXPECT_EQ(client.bottom, 150) << std::hex << style;
+        char caption[32] = {};
+        GetWindowText(dialog.handle, caption, sizeof caption);
+        EXPECT_STREQ(caption, "Default");
+    }
+}
+
+// The system menu keeps Move, the boxes the style has, and Close, without the separators around Close.
+TEST_F(DialogTest, SystemMenuKeepsMoveAndCloseWithoutSeparators) {
+    struct Case {
+        DWORD style;
+        std::vector<UINT> commands;
+    };
+    const Case cases[] = {
+        {dialogStyle, {SC_MOVE, SC_CLOSE}},
+        {dialogStyle | WS_MINIMIZEBOX, {SC_RESTORE, SC_MOVE, SC_MINIMIZE, SC_CLOSE}},
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, {SC_MOVE, SC_SIZE, SC_CLOSE}},
+    };
+    uint16_t id = 620;
+    for (const Case& c : cases) {
+        serve(id, TemplateBuilder(c.style, 0, 0, 100, 50, "Menu"));
+        RecordingDialog dialog(owner, id++);
+        HMENU system = GetSystemMenu(dialog.handle, FALSE);
+        std::vector<UINT> commands;
+        for (int i = 0; i < GetMenuItemCount(system); ++i)
+            commands.push_back(GetMenuItemID(system, i));
+        EXPECT_EQ(commands, c.commands) << std::hex << c.style;
+    }
 }
 
 TEST_F(DialogTest, MissingTemplateGivesAnEmptyDialog) {

@@ -87,10 +87,14 @@ TEST_F(DialogTest, NumberFieldKeysEmptyingPasteAndEnter) {
     EXPECT_EQ(number, 0);
 
     SetFocus(dialog.nameField->handle);
-    SendMessage(dialog.nameField->handle, EM_SETSEL, 0, MAKELPARAM(0, 3));
+    SetWindowText(dialog.nameField->handle, "x9y9");
+    SendMessage(dialog.nameField->handle, EM_SETSEL, 0, MAKELPARAM(0, 4));
     SendMessage(dialog.nameField->handle, WM_COPY, 0, 0);
     SendMessage(field, WM_PASTE, 0, 0);
     EXPECT_EQ(textOf(field), "0") << "pasting does nothing";
+    SetFocus(field);
+    host.play("key Shift+Insert\nkey Shift+Insert\nkey Ctrl+V\nkey Shift+Insert");
+    EXPECT_EQ(textOf(field), "0") << "nor does any paste key";
     SendMessage(field, WM_CHAR, VK_RETURN, 0);
     EXPECT_EQ(textOf(field), "0");
     OpenClipboard(owner->handle);

@@ -89,6 +89,95 @@ TEST(PictureFormat, EmptiedFieldShowsZeroWhichTheNextDigitReplaces) {
     EXPECT_EQ(field.caretAt(0).pressDelete().shown(), "0");
 }
 
+// Delete and Backspace take one digit; the zeros behind it stay until a digit is typed in front of them.
+TEST(PictureFormat, DeletingALeadingDigitKeepsTheZerosBehindIt) {
+    struct Case {
+        int16_t from, to; // the selection before the key
+        const char* keys; // "D" the Delete key, else typed characters
+        const char* shown;
+        int16_t caret;
+    };
+    const Case cases[] = {
+        {0, 0, "D", "005", 0},  {1, 1, "\b", "005", 0}, {0, 1, "D", "005", 0},
+        {4, 4, "D", "1005", 4}, {2, 2, "\b", "105", 1}, {0, 4, "\b", "0", 1},
+    };
+    for (const Case& c : cases) {
+        Field field("######");
+        field.load("+1005").select(c.from, c.to);
+        if (std::string(c.keys) == "D")
+            field.pressDelete();
+        else
+            field.type(c.keys);
+        EXPECT_EQ(field.shown(), c.shown) << c.from << " " << c.to << " " << c.keys;
+        EXPECT_EQ(field.start, c.caret) << c.from << " " << c.to << " " << c.keys;
+    }
+    Field field("######");
+    field.load("+1005").caretAt(0).pressDelete();
+    EXPECT_EQ(field.type("0").shown(), "005") << "a 0 in front is ignored";
+    EXPECT_EQ(field.type("2").shown(), "2005");
+    EXPECT_EQ(field.caretAt(0).pressDelete().caretAt(1).type("3").shown(), "305")
+        << "a typed digit takes the zeros in front away";
+    EXPECT_EQ(field.start, 1);
+}
+
+// 0 positions, leading and trailing fills show where no digit stands; F groups the filled part too.
+TEST(PictureFormat, FillCharactersStandInTheEmptyPositions) {
+    struct Case {
+        const char* picture;
+        uint32_t options;
+        const char* value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"000", 0, "+5", "005"},
+        {"000", 0, "+0", "000"},
+        {"##", 0, "+5", "5"},
+        {"#,##0.00", 0, "+12.5", "12.50"},
+        {"#,##0.00", 0, "+1234.5", "1,234.50"},
+        {"#,##0.00", 0, "+0", "0.00"},
+        {"L*#####", 0, "+12", "***12"},
+        {"L*#####", PictureFormat::fillWithHash, "+12", "###12"},
+        {"T*#.##", 0, "+1.5", "1.5*"},
+        {"LT*##.##", 0, "+1.5", "*1.5*"},
+        {"L*#,###", 0, "+12", "**12"},
+        {"FL*#,###", 0, "+12", "*,*12"},
+        {"FL*#,###", 0, "+1234", "1,234"},
+        {"0,000", 0, "+5", "0005"},
+        {"F0,000", 0, "+5", "0,005"},
+    };
+    for (const Case& c : cases) {
+        Field field(c.picture, c.options);
+        EXPECT_EQ(field.load(c.value).shown(), c.shown) << c.picture << " " << c.value;
+    }
+}
+
+// Typed digits take the place of fills; the caret stays among the digits.
+TEST(PictureFormat, FillsGiveWayToTypedDigits) {
+    struct Case {
+        const char* picture;
+        const char* value;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"000", "+5", "7", "057"},           {"000", "+5", "78", "578"},
+        {"000", "+5", "789", "578"},         {"000", "+57", "\b", "005"},
+        {"000", "+0", "4", "004"},           {"#,##0.00", "+12.5", "7", "12.57"},
+        {"#.00", "+1", ".05", "1.05"},       {"L*#####", "+12", "3", "**123"},
+        {"L*#####", "+12", "\b\b", "****0"}, {"FL*#,###", "+12", "34", "1,234"},
+    };
+    for (const Case& c : cases) {
+        Field field(c.picture);
+        EXPECT_EQ(field.load(c.value).type(c.keys).shown(), c.shown)
+            << c.picture << " " << c.value << " " << c.keys;
+    }
+    Field field("#,##0.00");
+    field.load("+1234.5");
+    String plain(field.text);
+    field.format.plainText(plain, 0);
+    EXPECT_STREQ(plain.text(), "1234.50");
+}
+
 TEST(PictureFormat, LettersAndSignsChangeNothingButSignsDeleteASelection) {
     for (const char* picture : {"##", "######"}) {
         Field field(picture);

@@ -80,11 +80,13 @@ protected:
         return std::to_string(p.x) + " " + std::to_string(p.y);
     }
     // Whether the glyph on the screen is the bitmap's image with the index, pixel for pixel, as far as it
-    // lies inside the frame and bevel; a pressed glyph stands one pixel down and right.
+    // lies inside the frame and bevel and outside the caption with its focus rectangle, which are drawn over
+    // the glyph's empty edge; a pressed glyph stands one pixel down and right.
     ::testing::AssertionResult showsImage(const BitmapButton* button, int image, int shift = 0) const {
         ButtonFace* face = button->buttonFace();
         SIZE glyph = face->glyphSize();
         RECT room = ButtonFace::inside(*face->layout, face->style, face->isPressed());
+        RECT caption = captionArea(button);
         HDC memory = CreateCompatibleDC(0);
         HGDIOBJ previous = SelectObject(memory, button->bitmap->handle);
         int wrong = 0;
@@ -92,12 +94,24 @@ protected:
             for (int x = 0; x < glyph.cx; ++x) {
                 int sx = face->glyphAt.x + shift + x, sy = face->glyphAt.y + shift + y;
                 if (sx < room.left || sx >= room.right || sy < room.top || sy >= room.bottom) continue;
+                if (sx >= caption.left && sx < caption.right && sy >= caption.top && sy < caption.bottom)
+                    continue;
                 wrong += at(button, sx, sy) != GetPixel(memory, image * glyph.cx + x, y);
             }
         SelectObject(memory, previous);
         DeleteDC(memory);
         if (wrong == 0) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << wrong << " pixels differ from image " << image;
+    }
+    // The caption's text with its focus rectangle; empty when the button shows no caption.
+    RECT captionArea(const VisualButton* button) const {
+        Label3D* caption = button->label;
+        if (!caption || !caption->text.length() || (caption->style & 0x4000)) return RECT{0, 0, 0, 0};
+        SIZE size = caption->measure();
+        return RECT{static_cast<int16_t>(caption->caption.x - 1),
+                    static_cast<int16_t>(caption->caption.y - 1),
+                    static_cast<int16_t>(caption->caption.x + size.cx + 4),
+                    static_cast<int16_t>(caption->caption.y + size.cy + 2)};
     }
     // The pixels of the caption's text area in the colour.
     int captionPixels(const VisualButton* button, COLORREF colour) const {
@@ -130,6 +144,25 @@ protected:
             count += (at(button, x, caption->caption.y - 1) == grey) +
                      (at(button, x, caption->caption.y + size.cy + 1) == grey);
         return count;
+    }
+
+    // Whether the caption's focus rectangle shows whole on all four edges: grey dots at even coordinates
+    // with gaps between them (a grey line there is the bevel's shadow, not the rectangle).
+    ::testing::AssertionResult focusRectangleIsWhole(const VisualButton* button) const {
+        Label3D* caption = button->label;
+        SIZE size = caption->measure();
+        int left = caption->caption.x - 1, right = caption->caption.x + size.cx + 3;
+        int top = caption->caption.y - 1, bottom = caption->caption.y + size.cy + 1;
+        int wrong[4] = {}; // top, bottom, left, right
+        auto dotted = [&](int x, int y, bool even) { return (at(button, x, y) == grey) != even; };
+        for (int x = left + 1; x < right; ++x)
+            wrong[0] += dotted(x, top, x % 2 == 0), wrong[1] += dotted(x, bottom, x % 2 == 0);
+        for (int y = top + 1; y < bottom; ++y)
+            wrong[2] += dotted(left, y, y % 2 == 0), wrong[3] += dotted(right, y, y % 2 == 0);
+        if (wrong[0] + wrong[1] + wrong[2] + wrong[3] == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "pixels out of the dotted pattern: " << wrong[0] << " on the top edge, " << wrong[1]
+               << " on the bottom, " << wrong[2] << " on the left, " << wrong[3] << " on the right";
     }
 
     ButtonParent* parent = nullptr;

@@ -201,15 +201,50 @@ TEST_F(FrameworkBitmapButton, TheDialogsShowTheirCheckMarksInsideTheFramesAndTak
         EXPECT_TRUE(frameIsWhole(cancel));
         POINT glyph = ok->buttonFace()->glyphAt, caption = ok->label->caption;
         if (c.style == glyphAbove)
-            EXPECT_EQ(glyph.y + 28 + 1, caption.y);
+            EXPECT_EQ(glyph.y + 28 + 1 - 2, caption.y);
         else
-            EXPECT_EQ(glyph.x + 28 + 1, caption.x);
+            EXPECT_EQ(glyph.x + 28 + 1 - 2, caption.x);
         EXPECT_EQ(cancel->buttonFace()->glyphSize().cx, 27);
         RECT client;
         GetClientRect(ok->handle, &client);
         host.play("click " + screenAt(ok, client.right / 2, client.bottom / 2) + "\n");
         settle();
         EXPECT_EQ(dialog.commands, std::vector<WPARAM>{IDOK});
+    }
+}
+
+// The OK and CANCEL buttons of the Configuration, Find and About dialogs (glyph above the caption) show the
+// whole focus rectangle around their captions, placed inside the button less its ring, focus and bevel.
+TEST_F(FrameworkBitmapButton, TheDialogButtonsShowTheWholeFocusRectangle) {
+    if (!findControlFactory("zBmpBtnClass"))
+        registerControlFactory("zBmpBtnClass", &BitmapButton::fromTemplate);
+    struct {
+        uint16_t dialog, okFace, cancelFace;
+    } const cases[] = {{502, 507, 508}, {503, 509, 510}, {505, 514, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        CommandDialog dialog(parent, c.dialog);
+        std::vector<BitmapButton*> buttons{
+            new BitmapButton(&dialog, IDOK, new Bitmap(ResourceName(c.okFace)))};
+        if (c.cancelFace)
+            buttons.push_back(new BitmapButton(&dialog, IDCANCEL, new Bitmap(ResourceName(c.cancelFace))));
+        dialog.show(SW_SHOWNORMAL);
+        for (BitmapButton* button : buttons) {
+            SCOPED_TRACE(button->getText().text());
+            SetFocus(button->handle);
+            settle();
+            ASSERT_EQ(button->style & 0xFFFF, glyphAbove);
+            RECT client;
+            GetClientRect(button->handle, &client);
+            // Inset by 3: the focus rectangle's pixel and the two of frame and light edge.
+            int width = client.right - 6, height = client.bottom - 6;
+            SIZE text = button->label->measure();
+            POINT caption = button->label->caption;
+            EXPECT_EQ(caption.x, width / 2 - text.cx / 2);
+            EXPECT_EQ(caption.y, height / 2 + (-1 - 28 - text.cy) / 2 + 28 + 1);
+            EXPECT_TRUE(focusRectangleIsWhole(button));
+            EXPECT_TRUE(frameIsWhole(button));
+        }
     }
 }
 

@@ -33,13 +33,14 @@ TEST_F(FrameworkBitmapButton, ReplacesTheTemplateItemAndShowsTheCheckMarkAboveOr
         EXPECT_TRUE(showsImage(button, 0));
         POINT glyph = face->glyphAt, caption = button->label->caption;
         SIZE text = button->label->measure();
-        // One pixel between the glyph and the caption, whose focus rectangle lies on that pixel.
+        // The caption is placed inside its own inset of 3 pixels, the glyph inside the ring margin of 1: the
+        // caption comes 2 pixels closer to the glyph than the pixel between them.
         if (c.style == glyphAbove) {
-            EXPECT_EQ(glyph.y + 28 + 1, caption.y);
+            EXPECT_EQ(glyph.y + 28 + 1 - 2, caption.y);
             EXPECT_LT(glyph.x, caption.x);
             EXPECT_GT(glyph.x + 28, caption.x + text.cx);
         } else {
-            EXPECT_EQ(glyph.x + 28 + 1, caption.x);
+            EXPECT_EQ(glyph.x + 28 + 1 - 2, caption.x);
             EXPECT_LT(glyph.y, caption.y);
             EXPECT_GT(glyph.y + 28, caption.y + text.cy);
         }
@@ -48,8 +49,8 @@ TEST_F(FrameworkBitmapButton, ReplacesTheTemplateItemAndShowsTheCheckMarkAboveOr
     }
 }
 
-// On an 80 x 60 button with the ring margin (inner size 78 x 58) the glyph and the caption form one block,
-// centred, with one pixel between them.
+// On an 80 x 60 button the glyph is placed in the button less the ring margin (78 x 58), the caption in the
+// button less its own inset of 3 (74 x 54): each half of one block centred in its own rectangle.
 TEST_F(FrameworkBitmapButton, GlyphAndCaptionFormOneCentredBlockInEveryArrangement) {
     for (uint32_t style : {0x9142u, 0x9542u, 0x9942u, 0x9D42u}) {
         SCOPED_TRACE(testing::Message() << std::hex << style);
@@ -58,24 +59,25 @@ TEST_F(FrameworkBitmapButton, GlyphAndCaptionFormOneCentredBlockInEveryArrangeme
         SIZE text = button->label->measure();
         switch (style & 0x0C00) {
         case 0x0000: // glyph right of the caption
-            EXPECT_EQ(caption.x, 39 + (-29 - text.cx) / 2);
-            EXPECT_EQ(glyph.x, caption.x + text.cx + 1);
+            EXPECT_EQ(caption.x, 37 + (-29 - text.cx) / 2);
+            EXPECT_EQ(caption.y, 27 - text.cy / 2);
+            EXPECT_EQ(glyph.x, 39 + (-29 - text.cx) / 2 + text.cx + 1);
             EXPECT_EQ(glyph.y, 29 - 14);
             break;
         case 0x0400: // above
             EXPECT_EQ(glyph.y, 29 + (-29 - text.cy) / 2);
-            EXPECT_EQ(caption.y, glyph.y + 28 + 1);
+            EXPECT_EQ(caption.y, 27 + (-29 - text.cy) / 2 + 29);
             EXPECT_EQ(glyph.x, 39 - 14);
-            EXPECT_EQ(caption.x, 39 - text.cx / 2);
+            EXPECT_EQ(caption.x, 37 - text.cx / 2);
             break;
         case 0x0800: // left
             EXPECT_EQ(glyph.x, 39 + (-29 - text.cx) / 2);
-            EXPECT_EQ(caption.x, glyph.x + 28 + 1);
-            EXPECT_EQ(caption.y, 29 - text.cy / 2);
+            EXPECT_EQ(caption.x, 37 + (-29 - text.cx) / 2 + 29);
+            EXPECT_EQ(caption.y, 27 - text.cy / 2);
             break;
         default: // below
-            EXPECT_EQ(caption.y, 29 + (-29 - text.cy) / 2);
-            EXPECT_EQ(glyph.y, caption.y + text.cy + 1);
+            EXPECT_EQ(caption.y, 27 + (-29 - text.cy) / 2);
+            EXPECT_EQ(glyph.y, 29 + (-29 - text.cy) / 2 + text.cy + 1);
             break;
         }
         EXPECT_TRUE(showsImage(button, 0));

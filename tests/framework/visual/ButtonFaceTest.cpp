@@ -268,7 +268,7 @@ TEST_F(FrameworkButtonFace, HoverHelpEndsWithinHalfASecondAfterTheMouseLeaves) {
 }
 
 // The dialog buttons' styles: glyph above the caption (0x9542) and left of it (0x9942), on an 80 x 60
-// button with the ring margin; the glyph and caption form one block centred in the button.
+// button with the ring margin.
 TEST_F(FrameworkButtonFace, CaptionStandsBelowOrRightOfTheGlyphAndShiftsWhenPressed) {
     for (uint32_t style : {0x9542u, 0x9942u}) {
         SCOPED_TRACE(style);
@@ -278,17 +278,18 @@ TEST_F(FrameworkButtonFace, CaptionStandsBelowOrRightOfTheGlyphAndShiftsWhenPres
         face->drawNormal();
         settle();
         SIZE text = caption->measure();
-        // One pixel between the 4-pixel glyph and the caption.
+        // The 4-pixel glyph is placed in the button less the ring margin (78 x 58), the caption in the button
+        // less its inset of 3 (74 x 54).
         if (style == 0x9542u) {
             EXPECT_EQ(face->glyphAt.x, 39 - 2);
             EXPECT_EQ(face->glyphAt.y, 29 + (-5 - text.cy) / 2);
-            EXPECT_EQ(caption->caption.x, 39 - text.cx / 2);
-            EXPECT_EQ(caption->caption.y, face->glyphAt.y + 5);
+            EXPECT_EQ(caption->caption.x, 37 - text.cx / 2);
+            EXPECT_EQ(caption->caption.y, 27 + (-5 - text.cy) / 2 + 5);
         } else {
             EXPECT_EQ(face->glyphAt.x, 39 + (-5 - text.cx) / 2);
             EXPECT_EQ(face->glyphAt.y, 29 - 2);
-            EXPECT_EQ(caption->caption.x, face->glyphAt.x + 5);
-            EXPECT_EQ(caption->caption.y, 29 - text.cy / 2);
+            EXPECT_EQ(caption->caption.x, 37 + (-5 - text.cx) / 2 + 5);
+            EXPECT_EQ(caption->caption.y, 27 - text.cy / 2);
         }
         EXPECT_EQ(at(face->glyphAt.x, face->glyphAt.y), imageColours[0]);
         POINT released = caption->caption;

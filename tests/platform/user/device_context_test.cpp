@@ -1,5 +1,6 @@
 // Device contexts of windows: a class's own DC keeps its attributes, the window DC reaches the frame, and
 // a system-modal window shuts the others out of input.
+#include "platform/kernel/misuse.h"
 #include "tests/platform/user/user_fixture.h"
 
 namespace platform::testing {
@@ -27,7 +28,22 @@ TEST_F(DeviceContexts, AnOwnDCIsHandedOutAgainWithItsAttributes) {
     HDC dc = GetDC(plain);
     EXPECT_EQ(WindowFromDC(dc), plain);
     EXPECT_EQ(ReleaseDC(plain, dc), 1);
-    EXPECT_EQ(ReleaseDC(plain, dc), 0);
+}
+
+// Giving back a DC twice, or one never handed out, is a fault of the caller: the call fails, and the
+// sanitizer build stops at it, naming the call.
+TEST_F(DeviceContexts, ReleasingAnUnknownDCFailsAndStopsTheCheckedBuild) {
+    HWND plain = topLevel("Plain", WS_POPUP | WS_VISIBLE);
+    HDC dc = GetDC(plain);
+    ASSERT_EQ(ReleaseDC(plain, dc), 1);
+    if (kernel::checkedBuild) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(ReleaseDC(plain, dc), "ReleaseDC was given handle");
+        EXPECT_DEATH(ReleaseDC(plain, 0), "ReleaseDC was given handle 0");
+    } else {
+        EXPECT_EQ(ReleaseDC(plain, dc), 0);
+        EXPECT_EQ(ReleaseDC(plain, 0), 0);
+    }
 }
 
 TEST_F(DeviceContexts, TheWindowDCDrawsOnTheFrameAndTheClientDCDoesNot) {
