@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/surface_dc.h"
-#include "platform/kernel/misuse.h"
+#include "platform/api/check.h"
 #include "platform/user/user_private.h"
 
 namespace platform::user {
@@ -226,10 +226,10 @@ HDC GetWindowDC(HWND window) {
 int ReleaseDC(HWND, HDC dc) {
     auto& list = records();
     auto it = std::find_if(list.begin(), list.end(), [&](const DCRecord& r) { return r.dc == dc; });
-    if (it == list.end()) {
-        platform::kernel::reportUnknownHandle("ReleaseDC", dc);
-        return 0;
-    }
+    // The documented call fails quietly on a context it does not know; the checked build stops there, since
+    // only a programming error (a double release, a context never taken) gives one.
+    TESSARAL_CHECK(it != list.end(), "ReleaseDC was given a context the layer never handed out or took back");
+    if (it == list.end()) return 0;
     // A window's own DC stays with the window; releasing it has no effect.
     if (it->own) return 0;
     platform::gdi::releaseSurfaceDC(dc);

@@ -1,6 +1,6 @@
 // Device contexts of windows: a class's own DC keeps its attributes, the window DC reaches the frame, and
 // a system-modal window shuts the others out of input.
-#include "platform/kernel/misuse.h"
+#include "platform/api/check.h"
 #include "tests/platform/user/user_fixture.h"
 
 namespace platform::testing {
@@ -36,10 +36,10 @@ TEST_F(DeviceContexts, ReleasingAnUnknownDCFailsAndStopsTheCheckedBuild) {
     HWND plain = topLevel("Plain", WS_POPUP | WS_VISIBLE);
     HDC dc = GetDC(plain);
     ASSERT_EQ(ReleaseDC(plain, dc), 1);
-    if (kernel::checkedBuild) {
+    if (TESSARAL_CHECKS_ON) {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        EXPECT_DEATH(ReleaseDC(plain, dc), "ReleaseDC was given handle");
-        EXPECT_DEATH(ReleaseDC(plain, 0), "ReleaseDC was given handle 0");
+        EXPECT_DEATH(ReleaseDC(plain, dc), "ReleaseDC was given a context");
+        EXPECT_DEATH(ReleaseDC(plain, 0), "ReleaseDC was given a context");
     } else {
         EXPECT_EQ(ReleaseDC(plain, dc), 0);
         EXPECT_EQ(ReleaseDC(plain, 0), 0);
