@@ -1220,3 +1220,6 @@ BOOL IsCharUpper(char c);
 BOOL IsCharLower(char c);
 LPSTR AnsiUpper(LPSTR text);
 LPSTR AnsiLower(LPSTR text);
+// Compares two texts without regard to case, folding both as AnsiUpper does: below zero, zero or above
+// zero as the first sorts before, with or after the second by their folded bytes.
+int lstrcmpi(LPCSTR first, LPCSTR second);
