@@ -231,12 +231,3 @@ int ReleaseDC(HWND, HDC dc) {
 HWND WindowFromDC(HDC dc) {
     return platform::gdi::windowFromDC(dc);
 }
-
-int ExcludeUpdateRgn(HDC dc, HWND window) {
-    Window* w = findWindow(window);
-    if (!w) return ERROR;
-    int result = NULLREGION;
-    for (const RECT& r : w->update.rects())
-        result = ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
-    return result;
-}
