@@ -7,8 +7,8 @@
 #include "app/CommandLine.h"
 #include "app/runViewer.h"
 #include "framework/core/Application.h"
+#include "platform/api/startup.h"
 #include "platform/api/user.h"
-#include "platform/host/host.h"
 
 namespace {
 

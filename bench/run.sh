@@ -15,21 +15,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bench_dir="$root/build/release/bench"
 log="$bench_dir/run.log"
 
-# The reference tools the benchmarks compare with, as command:Debian package.
-reference_tools=(wc:coreutils rg:ripgrep)
-
-install_reference_tools() {
-  local missing=() tool
-  for tool in "${reference_tools[@]}"; do
-    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-  done
-  ((${#missing[@]})) || return 0
-  echo "Installing: ${missing[*]}" >&2
-  local sudo=""
-  [[ $(id -u) -ne 0 ]] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-}
+# The Debian packages of the reference tools the benchmarks compare with (wc, rg).
+reference_packages=(coreutils ripgrep)
 
 selected() {
   local name=$1 word
@@ -40,7 +27,7 @@ selected() {
 }
 
 "$root/scripts/setup.sh" release
-install_reference_tools
+"$root/scripts/install_packages.sh" "${reference_packages[@]}"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -1,23 +1,10 @@
 #!/usr/bin/env bash
-# Shared set-up of run.sh and test.sh: installs the missing Debian packages of deps.txt, then configures and
-# builds one configuration. Usage: scripts/setup.sh CONFIG [cmake-args...], CONFIG being release or asan.
+# Shared set-up of run.sh, test.sh and the longer runs (bench/run.sh, fuzz/run.sh, tests/soak/soak.sh):
+# installs the missing Debian packages of deps.txt, then configures and builds one configuration.
+# Usage: scripts/setup.sh CONFIG [cmake-args...], CONFIG being release, asan or fuzz (fuzz wants CC=clang
+# CXX=clang++).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-
-install_missing() {
-  local missing=()
-  while read -r pkg; do
-    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-  done < "$root/deps.txt"
-  if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}" >&2
-    local sudo=""
-    [[ $(id -u) -ne 0 ]] && sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-  fi
-}
 
 configure_and_build() {
   local config=$1; shift
@@ -34,5 +21,5 @@ configure_and_build() {
   cmake --build "$dir" >&2
 }
 
-install_missing
+"$root/scripts/install_packages.sh"
 configure_and_build "$@"

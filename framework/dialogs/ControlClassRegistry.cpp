@@ -1,7 +1,5 @@
 #include "framework/dialogs/ControlClassRegistry.h"
 
-#include <strings.h>
-
 #include "framework/core/Application.h"
 #include "framework/core/ObjectList.h"
 #include "platform/api/kernel.h"
@@ -58,7 +56,7 @@ const ControlClassRecord* findControlClass(const char* className) {
     if (!controlClasses || !className) return nullptr;
     ObjectList::Iterator it(*controlClasses);
     while (auto* record = static_cast<ControlClassRecord*>(it.next()))
-        if (strcasecmp(record->className.text(), className) == 0) return record;
+        if (lstrcmpi(record->className.text(), className) == 0) return record;
     return nullptr;
 }
 
@@ -75,6 +73,6 @@ ControlCreator findControlFactory(const char* className) {
     if (!controlFactories || !className) return nullptr;
     ObjectList::Iterator it(*controlFactories);
     while (auto* factory = static_cast<ControlFactory*>(it.next()))
-        if (strcasecmp(factory->className.text(), className) == 0) return factory->creator;
+        if (lstrcmpi(factory->className.text(), className) == 0) return factory->creator;
     return nullptr;
 }

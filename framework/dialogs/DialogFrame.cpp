@@ -1,7 +1,5 @@
 #include "framework/dialogs/DialogFrame.h"
 
-#include <strings.h>
-
 #include <cstring>
 
 #include "framework/core/Application.h"
@@ -66,7 +64,7 @@ bool isTabStop(const Window* child) {
 bool hasClass(HWND window, const char* name) {
     char buffer[32] = {};
     GetClassName(window, buffer, sizeof buffer);
-    return strcasecmp(buffer, name) == 0;
+    return lstrcmpi(buffer, name) == 0;
 }
 
 } // namespace

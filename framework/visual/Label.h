@@ -1,5 +1,4 @@
-// A visual object that keeps a text: the base of the captions of the visual controls. It can give its
-// layout item the text's extent.
+// A visual object that keeps a text: the base of the captions of the visual controls.
 #pragma once
 
 #include "framework/core/String.h"
@@ -10,8 +9,6 @@ public:
     Label(VisualGroup* owner, LayoutItem* layout, const char* text);
 
     virtual void setText(const char* newText);
-    // The layout item takes the extent of the text in the host's display context.
-    void fitToText();
 
     String text;
 };

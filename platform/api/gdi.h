@@ -289,8 +289,7 @@ constexpr DWORD CBM_INIT = 0x00000004;
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // ---- Device contexts ----
-// "DISPLAY" is the only driver; a DC or IC of the display describes the screen.
-HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
+// "DISPLAY" is the only driver; an IC of the display describes the screen.
 HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
@@ -305,9 +304,7 @@ COLORREF GetTextColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);
 int SetROP2(HDC dc, int mode);
-int GetROP2(HDC dc);
 UINT SetTextAlign(HDC dc, UINT flags);
-UINT GetTextAlign(HDC dc);
 COLORREF GetNearestColor(HDC dc, COLORREF color);
 
 // ---- Mapping of logical to device coordinates ----
@@ -316,14 +313,10 @@ int SetMapMode(HDC dc, int mode);
 int GetMapMode(HDC dc);
 DWORD SetWindowOrg(HDC dc, int x, int y);
 DWORD GetWindowOrg(HDC dc);
-DWORD OffsetWindowOrg(HDC dc, int dx, int dy);
 DWORD SetWindowExt(HDC dc, int cx, int cy);
 DWORD GetWindowExt(HDC dc);
 DWORD SetViewportOrg(HDC dc, int x, int y);
-DWORD GetViewportOrg(HDC dc);
-DWORD OffsetViewportOrg(HDC dc, int dx, int dy);
 DWORD SetViewportExt(HDC dc, int cx, int cy);
-DWORD GetViewportExt(HDC dc);
 BOOL DPtoLP(HDC dc, LPPOINT points, int count);
 BOOL LPtoDP(HDC dc, LPPOINT points, int count);
 
@@ -336,15 +329,12 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
 // Copies the object's LOGPEN, LOGBRUSH, LOGFONT or BITMAP (at most size bytes); returns the bytes copied.
 int GetObject(HGDIOBJ object, int size, void* buffer);
-BOOL UnrealizeObject(HGDIOBJ object);
 BOOL IsGDIObject(HGDIOBJ object);
 
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* logPen);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush);
-DWORD SetBrushOrg(HDC dc, int x, int y);
-DWORD GetBrushOrg(HDC dc);
 
 // ---- Regions and clipping ----
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
@@ -356,25 +346,18 @@ int GetRgnBox(HRGN region, LPRECT rect);
 BOOL PtInRegion(HRGN region, int x, int y);
 BOOL RectInRegion(HRGN region, LPCRECT rect);
 BOOL EqualRgn(HRGN region1, HRGN region2);
-BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush);
-BOOL PaintRgn(HDC dc, HRGN region);
 
 // Clip regions are in device coordinates; 0 removes the clip region.
 int SelectClipRgn(HDC dc, HRGN region);
 int GetClipBox(HDC dc, LPRECT rect);
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
-int OffsetClipRgn(HDC dc, int dx, int dy);
-BOOL PtVisible(HDC dc, int x, int y);
-BOOL RectVisible(HDC dc, LPCRECT rect);
 
 // ---- Lines, shapes and raster operations ----
 // Lines end before their end point.
 DWORD MoveTo(HDC dc, int x, int y);
-BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL LineTo(HDC dc, int x, int y);
 DWORD GetCurrentPosition(HDC dc);
-BOOL Polyline(HDC dc, const POINT* points, int count);
 // Outlined with the pen and filled with the brush; right and bottom are excluded.
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
@@ -393,10 +376,8 @@ BOOL ScrollDC(HDC dc, int dx, int dy, LPCRECT scroll, LPCRECT clip, HRGN update,
 // Device-dependent bits are rows of bmWidthBytes (even) bytes, top row first: 1 bit per pixel (set =
 // white), or 24 bits (blue, green, red) or 32 bits (blue, green, red, unused) per pixel.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
-HBITMAP CreateBitmapIndirect(const BITMAP* bitmap);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 LONG GetBitmapBits(HBITMAP bitmap, LONG size, void* bits);
-LONG SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT startScan, UINT scanLines, const void* bits,

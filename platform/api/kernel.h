@@ -59,13 +59,13 @@ int64_t _hreadAt(HFILE file, void* buffer, uint64_t bytes, uint64_t offset);
 HFILE _lclose(HFILE file);
 
 // ---- Work in pieces (extension) ----
-// The one place where the layer runs threads. Bulk work over a file's bytes (reading, counting lines, scanning
-// for a pattern) is split by its caller into pieces, which the worker threads take in increasing order, the
-// calling thread among them, at most eight at a time. work is called once for each piece that is started,
-// from any of those threads, so it touches nothing but its piece's share of the data (no window, message or
-// drawing call). It returns TRUE when its piece has an answer: the pieces above the lowest piece with an
-// answer are then no longer started. RunPieces returns when every piece started has ended, with the lowest
-// piece that answered, or count when none did, so that results decided in piece order are those of one
+// The one place where the layer runs threads. Bulk work over a file's bytes (reading, counting lines,
+// scanning for a pattern) is split by its caller into pieces, which the worker threads take in increasing
+// order, the calling thread among them, at most eight at a time. work is called once for each piece that is
+// started, from any of those threads, so it touches nothing but its piece's share of the data (no window,
+// message or drawing call). It returns TRUE when its piece has an answer: the pieces above the lowest piece
+// with an answer are then no longer started. RunPieces returns when every piece started has ended, with the
+// lowest piece that answered, or count when none did, so that results decided in piece order are those of one
 // thread going from the first piece to the last.
 using PIECEPROC = BOOL (*)(uint64_t piece, void* data);
 uint64_t RunPieces(uint64_t count, PIECEPROC work, void* data);

@@ -382,14 +382,12 @@ constexpr int GWW_ID = -12;
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 
-constexpr int GCL_MENUNAME = -8;
 constexpr int GCW_HBRBACKGROUND = -10;
 constexpr int GCW_HCURSOR = -12;
 constexpr int GCW_HICON = -14;
 constexpr int GCW_HMODULE = -16;
 constexpr int GCW_CBWNDEXTRA = -18;
 constexpr int GCW_CBCLSEXTRA = -20;
-constexpr int GCL_WNDPROC = -24;
 constexpr int GCW_STYLE = -26;
 constexpr int GCW_ATOM = -32;
 
@@ -957,8 +955,6 @@ BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, LPWNDCLASS windowClass);
 int GetClassName(HWND window, LPSTR buffer, int size);
 WORD GetClassWord(HWND window, int offset);
 WORD SetClassWord(HWND window, int offset, WORD value);
-LONG_PTR GetClassLong(HWND window, int offset);
-LONG_PTR SetClassLong(HWND window, int offset, LONG_PTR value);
 
 // ---- Windows ----
 // For a child window, menu carries its id.
@@ -977,7 +973,6 @@ BOOL IsZoomed(HWND window);
 BOOL ShowWindow(HWND window, int command); // whether the window was visible before
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
-BOOL BringWindowToTop(HWND window);
 void CloseWindow(HWND window); // minimises
 BOOL OpenIcon(HWND window);    // restores a minimised window
 void GetWindowRect(HWND window, LPRECT rect);
@@ -990,13 +985,11 @@ void MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 HWND WindowFromPoint(POINT point);
 HWND ChildWindowFromPoint(HWND parent, POINT point);
 HWND GetParent(HWND window);
-HWND SetParent(HWND window, HWND newParent);
 HWND GetWindow(HWND window, UINT relation);
 HWND GetNextWindow(HWND window, UINT relation);
 HWND GetTopWindow(HWND window);
 HWND GetDesktopWindow();
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data);
-BOOL EnumWindows(WNDENUMPROC callback, LPARAM data);
 HWND FindWindow(LPCSTR className, LPCSTR windowName);
 LONG_PTR GetWindowLong(HWND window, int offset);
 LONG_PTR SetWindowLong(HWND window, int offset, LONG_PTR value);
@@ -1014,10 +1007,7 @@ BOOL GetMessage(LPMSG message, HWND window, UINT first, UINT last);
 BOOL PeekMessage(LPMSG message, HWND window, UINT first, UINT last, UINT remove);
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessage(const MSG* message);
-void WaitMessage();
-DWORD GetMessagePos();
 LONG GetMessageTime();
-BOOL InSendMessage();
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -1030,7 +1020,6 @@ BOOL DestroyCursor(HCURSOR cursor);
 HCURSOR SetCursor(HCURSOR cursor);
 int ShowCursor(BOOL show);
 void GetCursorPos(LPPOINT point);
-void SetCursorPos(int x, int y);
 int GetKeyState(int virtualKey);      // high bit: down; low bit: toggled
 int GetAsyncKeyState(int virtualKey); // high bit: down now
 void GetKeyboardState(BYTE* states);  // 256 bytes
@@ -1045,9 +1034,7 @@ HWND GetSysModalWindow();
 UINT SetTimer(HWND window, UINT id, UINT elapseMs, TIMERPROC callback);
 BOOL KillTimer(HWND window, UINT id);
 DWORD GetCurrentTime(); // milliseconds since the system started
-DWORD GetTickCount();
 UINT GetDoubleClickTime();
-void SetDoubleClickTime(UINT ms);
 
 // ---- Painting ----
 HDC BeginPaint(HWND window, LPPAINTSTRUCT paint);
@@ -1066,12 +1053,9 @@ int GetUpdateRgn(HWND window, HRGN region, BOOL erase);
 void UpdateWindow(HWND window);
 BOOL RedrawWindow(HWND window, LPCRECT rect, HRGN region, UINT flags);
 void ScrollWindow(HWND window, int dx, int dy, LPCRECT scroll, LPCRECT clip);
-int ExcludeUpdateRgn(HDC dc, HWND window);
 
 // ---- Rectangles ----
 void SetRect(LPRECT rect, int left, int top, int right, int bottom);
-void SetRectEmpty(LPRECT rect);
-void CopyRect(LPRECT dest, LPCRECT source);
 BOOL IsRectEmpty(LPCRECT rect);
 BOOL EqualRect(LPCRECT a, LPCRECT b);
 BOOL PtInRect(LPCRECT rect, POINT point);
@@ -1079,7 +1063,6 @@ void OffsetRect(LPRECT rect, int dx, int dy);
 void InflateRect(LPRECT rect, int dx, int dy);
 BOOL IntersectRect(LPRECT dest, LPCRECT a, LPCRECT b);
 BOOL UnionRect(LPRECT dest, LPCRECT a, LPCRECT b);
-BOOL SubtractRect(LPRECT dest, LPCRECT a, LPCRECT b);
 
 // ---- Resources of USER (served from the program's resources) ----
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
@@ -1106,7 +1089,6 @@ BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags); // the previous state, or -1
 BOOL CheckMenuItem(HMENU menu, UINT item, UINT flags);  // the previous state, or -1
-BOOL HiliteMenuItem(HWND window, HMENU menu, UINT item, UINT flags);
 int GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int position); // 0xFFFF (-1) for a pop-up
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
@@ -1151,8 +1133,6 @@ HANDLE GetClipboardData(UINT format);
 BOOL IsClipboardFormatAvailable(UINT format);
 int CountClipboardFormats();
 UINT EnumClipboardFormats(UINT format);
-HWND GetClipboardOwner();
-HWND GetOpenClipboardWindow();
 
 // ---- Dialog items and keyboard handling ----
 BOOL IsDialogMessage(HWND dialog, LPMSG message);
@@ -1165,12 +1145,8 @@ void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
 void CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);
-void CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
-void MapDialogRect(HWND dialog, LPRECT rect);
-LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-void EndDialog(HWND dialog, int result);
 
 // ---- MDI ----
 LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARAM lParam);
@@ -1220,3 +1196,6 @@ BOOL IsCharUpper(char c);
 BOOL IsCharLower(char c);
 LPSTR AnsiUpper(LPSTR text);
 LPSTR AnsiLower(LPSTR text);
+// Compares two texts without regard to case, folding both as AnsiUpper does: below zero, zero or above
+// zero as the first sorts before, with or after the second by their folded bytes.
+int lstrcmpi(LPCSTR first, LPCSTR second);

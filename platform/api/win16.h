@@ -8,5 +8,6 @@
 #include "platform/api/kernel.h"
 #include "platform/api/look.h"
 #include "platform/api/shell.h"
+#include "platform/api/startup.h"
 #include "platform/api/types.h"
 #include "platform/api/user.h"

@@ -100,16 +100,6 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
                                 static_cast<size_t>(bitmapRowBytes(width, depth)));
 }
 
-HBITMAP CreateBitmapIndirect(const BITMAP* info) {
-    if (!info || info->bmWidth < 0 || info->bmHeight < 0) return 0;
-    int depth = info->bmPlanes * info->bmBitsPixel;
-    if (!supportedDepth(depth)) return 0;
-    int stride = bitmapRowBytes(info->bmWidth, depth);
-    if (info->bmBits && info->bmWidthBytes < stride) return 0;
-    return createBitmapWithBits(info->bmWidth, info->bmHeight, depth, info->bmBits,
-                                static_cast<size_t>(std::max<int>(stride, info->bmWidthBytes)));
-}
-
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     if (!findDC(dc) || width < 0 || height < 0) return 0;
     // A memory DC that still holds its first bitmap is monochrome, and so is what it is compatible with.
@@ -122,17 +112,5 @@ LONG GetBitmapBits(HBITMAP handle, LONG size, void* bits) {
     std::vector<uint8_t> encoded = encodeBits(*bitmap);
     size_t n = std::min(encoded.size(), static_cast<size_t>(size));
     std::memcpy(bits, encoded.data(), n);
-    return static_cast<LONG>(n);
-}
-
-LONG SetBitmapBits(HBITMAP handle, DWORD size, const void* bits) {
-    BitmapObject* bitmap = find<BitmapObject>(handle);
-    if (!bitmap || !bits) return 0;
-    std::vector<uint8_t> encoded = encodeBits(*bitmap);
-    size_t n = std::min(encoded.size(), static_cast<size_t>(size));
-    std::memcpy(encoded.data(), bits, n);
-    decodeBits(*bitmap, encoded.data(),
-               static_cast<size_t>(bitmapRowBytes(bitmap->surface.width, bitmap->bitsPixel)));
-    bitmap->surface.textRuns.clear();
     return static_cast<LONG>(n);
 }

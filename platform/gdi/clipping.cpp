@@ -26,10 +26,6 @@ int resultType(DeviceContext& dc) {
     return regionType(dc.drawable());
 }
 
-bool drawableContains(DeviceContext& dc, const Box& surfaceBox) {
-    return dc.drawable().intersects(rectOf(surfaceBox));
-}
-
 } // namespace
 
 } // namespace platform::gdi
@@ -78,32 +74,4 @@ int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
     if (!dc) return ERROR;
     clipOf(*dc).subtract(rectOf(deviceRect(*dc, left, top, right, bottom)));
     return resultType(*dc);
-}
-
-int OffsetClipRgn(HDC handle, int dx, int dy) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc) return ERROR;
-    if (dc->state.clip) {
-        int ddx = deviceX(dc->state, dx) - deviceX(dc->state, 0);
-        int ddy = deviceY(dc->state, dy) - deviceY(dc->state, 0);
-        dc->state.clip->offset(ddx, ddy);
-        dc->clipChanged();
-    }
-    return resultType(*dc);
-}
-
-BOOL PtVisible(HDC handle, int x, int y) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc) return FALSE;
-    int sx = deviceX(dc->state, x) + dc->origin.x;
-    int sy = deviceY(dc->state, y) + dc->origin.y;
-    return dc->drawable().contains(sx, sy) ? TRUE : FALSE;
-}
-
-BOOL RectVisible(HDC handle, LPCRECT rect) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc || !rect) return FALSE;
-    Box box =
-        deviceRect(*dc, rect->left, rect->top, rect->right, rect->bottom).offset(dc->origin.x, dc->origin.y);
-    return drawableContains(*dc, box) ? TRUE : FALSE;
 }

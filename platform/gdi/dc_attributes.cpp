@@ -46,15 +46,9 @@ int SetROP2(HDC dc, int mode) {
     if (mode < R2_BLACK || mode > R2_WHITE) return 0;
     return exchange(dc, &DCState::rop2, mode, 0);
 }
-int GetROP2(HDC dc) {
-    return read(dc, &DCState::rop2, 0);
-}
 
 UINT SetTextAlign(HDC dc, UINT flags) {
     return exchange(dc, &DCState::textAlign, flags, UINT{0});
-}
-UINT GetTextAlign(HDC dc) {
-    return read(dc, &DCState::textAlign, UINT{0});
 }
 
 COLORREF GetNearestColor(HDC handle, COLORREF color) {
@@ -62,17 +56,4 @@ COLORREF GetNearestColor(HDC handle, COLORREF color) {
     if (!dc) return CLR_INVALID;
     Pixel p = host::pixelFromColor(color & 0xFFFFFF);
     return host::colorFromPixel(dc->mono ? monoPixel(p) : p);
-}
-
-DWORD SetBrushOrg(HDC dc, int x, int y) {
-    DCState* s = findState(dc);
-    if (!s) return 0;
-    DWORD old = MAKELONG(static_cast<WORD>(s->brushOrg.x), static_cast<WORD>(s->brushOrg.y));
-    s->brushOrg = toPoint(x, y);
-    return old;
-}
-
-DWORD GetBrushOrg(HDC dc) {
-    DCState* s = findState(dc);
-    return s ? MAKELONG(static_cast<WORD>(s->brushOrg.x), static_cast<WORD>(s->brushOrg.y)) : 0;
 }

@@ -66,10 +66,6 @@ DCState* findState(HDC dc) {
 
 using namespace platform::gdi;
 
-HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
-    return isDisplay(driver) ? addDC(newDeviceContext(DCKind::Display)) : 0;
-}
-
 HDC CreateIC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
     return isDisplay(driver) ? addDC(newDeviceContext(DCKind::Info)) : 0;
 }

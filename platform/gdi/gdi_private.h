@@ -118,7 +118,6 @@ struct DCState {
     SIZE viewportExt{1, 1};
     int currentX = 0;
     int currentY = 0;
-    POINT brushOrg{0, 0};
     HPEN pen = 0;
     HBRUSH brush = 0;
     HFONT font = 0;

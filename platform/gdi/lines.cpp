@@ -1,4 +1,4 @@
-// Lines with the pen: MoveTo, LineTo and Polyline. A line covers the pixels that the midpoint rule
+// Lines with the pen: MoveTo and LineTo. A line covers the pixels that the midpoint rule
 // gives along its major axis, the end point excluded; styled pens repeat their dash pattern from the
 // line's start and fill the gaps with the background colour in opaque mode.
 #include <algorithm>
@@ -125,15 +125,6 @@ DWORD MoveTo(HDC handle, int x, int y) {
     return old;
 }
 
-BOOL MoveToEx(HDC handle, int x, int y, LPPOINT previous) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc) return FALSE;
-    if (previous) *previous = toPoint(dc->state.currentX, dc->state.currentY);
-    dc->state.currentX = x;
-    dc->state.currentY = y;
-    return TRUE;
-}
-
 DWORD GetCurrentPosition(HDC handle) {
     DeviceContext* dc = findDC(handle);
     return dc ? packPosition(dc->state) : 0;
@@ -147,16 +138,5 @@ BOOL LineTo(HDC handle, int x, int y) {
     strokeLine(*dc, canvas, deviceX(s, s.currentX), deviceY(s, s.currentY), deviceX(s, x), deviceY(s, y));
     dc->state.currentX = x;
     dc->state.currentY = y;
-    return TRUE;
-}
-
-BOOL Polyline(HDC handle, const POINT* points, int count) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc || !points || count < 2) return FALSE;
-    Canvas canvas(*dc);
-    const DCState& s = dc->state;
-    for (int i = 1; i < count; ++i)
-        strokeLine(*dc, canvas, deviceX(s, points[i - 1].x), deviceY(s, points[i - 1].y),
-                   deviceX(s, points[i].x), deviceY(s, points[i].y));
     return TRUE;
 }

@@ -76,13 +76,6 @@ DWORD setOrigin(HDC dc, POINT DCState::*field, int x, int y) {
     return old;
 }
 
-DWORD offsetOrigin(HDC dc, POINT DCState::*field, int dx, int dy) {
-    DCState* s = findState(dc);
-    if (!s) return 0;
-    return setOrigin(dc, field, clampCoordinate(int64_t{(s->*field).x} + dx),
-                     clampCoordinate(int64_t{(s->*field).y} + dy));
-}
-
 DWORD getExtent(HDC dc, SIZE DCState::*field) {
     DCState* s = findState(dc);
     return s ? packPoint((s->*field).cx, (s->*field).cy) : 0;
@@ -192,17 +185,8 @@ DWORD SetWindowOrg(HDC dc, int x, int y) {
 DWORD GetWindowOrg(HDC dc) {
     return getOrigin(dc, &DCState::windowOrg);
 }
-DWORD OffsetWindowOrg(HDC dc, int dx, int dy) {
-    return offsetOrigin(dc, &DCState::windowOrg, dx, dy);
-}
 DWORD SetViewportOrg(HDC dc, int x, int y) {
     return setOrigin(dc, &DCState::viewportOrg, x, y);
-}
-DWORD GetViewportOrg(HDC dc) {
-    return getOrigin(dc, &DCState::viewportOrg);
-}
-DWORD OffsetViewportOrg(HDC dc, int dx, int dy) {
-    return offsetOrigin(dc, &DCState::viewportOrg, dx, dy);
 }
 DWORD SetWindowExt(HDC dc, int cx, int cy) {
     return setExtent(dc, &DCState::windowExt, cx, cy);
@@ -212,9 +196,6 @@ DWORD GetWindowExt(HDC dc) {
 }
 DWORD SetViewportExt(HDC dc, int cx, int cy) {
     return setExtent(dc, &DCState::viewportExt, cx, cy);
-}
-DWORD GetViewportExt(HDC dc) {
-    return getExtent(dc, &DCState::viewportExt);
 }
 
 BOOL DPtoLP(HDC dc, LPPOINT points, int count) {

@@ -215,11 +215,6 @@ int GetObject(HGDIOBJ handle, int size, void* buffer) {
     return 0;
 }
 
-BOOL UnrealizeObject(HGDIOBJ handle) {
-    Object* object = findObject(handle);
-    return object && (object->kind == Kind::Brush || object->kind == Kind::Palette) ? TRUE : FALSE;
-}
-
 BOOL IsGDIObject(HGDIOBJ handle) {
     Object* object = findObject(handle);
     return object && object->kind != Kind::DC && object->kind != Kind::Icon ? TRUE : FALSE;

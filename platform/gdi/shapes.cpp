@@ -1,5 +1,5 @@
 // Filled and outlined shapes and single pixels: Rectangle, PatBlt, FillRect, FrameRect, InvertRect,
-// DrawFocusRect, FillRgn, PaintRgn, SetPixel and GetPixel.
+// DrawFocusRect, SetPixel and GetPixel.
 #include <algorithm>
 
 #include "platform/gdi/gdi_private.h"
@@ -28,12 +28,6 @@ template <class F> void eachSide(const Box& box, int thicknessX, int thicknessY,
     int innerLeft = std::min(box.left + thicknessX, box.right);
     side(Box{box.left, innerTop, innerLeft, innerBottom});
     side(Box{std::max(box.right - thicknessX, innerLeft), innerTop, box.right, innerBottom});
-}
-
-void fillRegion(DeviceContext& dc, const Region& region, Pixel pattern) {
-    Canvas canvas(dc);
-    for (const RECT& r : region.rects())
-        fillBox(canvas, surfaceBox(dc, canvas, r.left, r.top, r.right, r.bottom, true), pattern, kPatCopy);
 }
 
 } // namespace
@@ -141,21 +135,6 @@ void DrawFocusRect(HDC handle, LPCRECT rect) {
         if (box.right - 1 > box.left) dot(box.right - 1, y);
     }
     canvas.touched(box);
-}
-
-BOOL FillRgn(HDC handle, HRGN regionHandle, HBRUSH brushHandle) {
-    DeviceContext* dc = findDC(handle);
-    RegionObject* region = find<RegionObject>(regionHandle);
-    if (!dc || !region) return FALSE;
-    std::optional<Pixel> brush = brushPixel(Canvas(*dc), brushHandle);
-    if (!brush) return FALSE;
-    fillRegion(*dc, region->region, *brush);
-    return TRUE;
-}
-
-BOOL PaintRgn(HDC handle, HRGN region) {
-    DeviceContext* dc = findDC(handle);
-    return dc ? FillRgn(handle, region, dc->state.brush) : FALSE;
 }
 
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {

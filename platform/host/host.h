@@ -1,8 +1,8 @@
 // The host: the one small driver interface behind which the layer meets the outside world (surfaces shown
-// on a screen, input events, the clipboard, the screen's size and the clock), and the program's start-up
-// that chooses a backend. Two implementations exist: sdl/ (the real desktop) and headless/ (a virtual
-// screen with a virtual clock, driven by tests and the script driver). Nothing else in the layer knows
-// which one runs.
+// on a screen, input events, the clipboard, the screen's size and the clock). The program's start-up
+// (platform/api/startup.h, made in startup.cpp) chooses a backend. Two implementations exist: sdl/ (the
+// real desktop) and headless/ (a virtual screen with a virtual clock, driven by tests and the script
+// driver). Nothing else in the layer knows which one runs.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/api/startup.h"
 #include "platform/api/types.h"
 
 namespace platform::host {
@@ -167,16 +168,3 @@ void leaveMessageBox(HWND window);
 const std::vector<ShownMessageBox>& shownMessageBoxes();
 
 } // namespace platform::host
-
-namespace platform {
-
-// Chooses and starts the host from the program's arguments: "--headless" (optionally "--script FILE" and
-// "--screen WxH") for the virtual screen, otherwise the desktop when a display is available. The layer's
-// own options are taken out of argv. Returns false, with the reason in error, when no host can start.
-bool startHost(int& argc, char** argv, std::string& error);
-void stopHost();
-// True when the host could not do all it was asked: the headless host's script had a line it could not
-// carry out (reported on stderr). The program's entry then ends with a failure status.
-bool hostFailed();
-
-} // namespace platform

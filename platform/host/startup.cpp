@@ -1,4 +1,4 @@
-// Choosing and starting the host from the program's arguments.
+// Choosing and starting the host from the program's arguments (the calls of platform/api/startup.h).
 #include "platform/host/headless/headless.h"
 #include "platform/host/headless/host_options.h"
 #include "platform/host/host.h"

@@ -74,3 +74,11 @@ LPSTR AnsiLower(LPSTR text) {
         *p = toLower(*p);
     return text;
 }
+
+int lstrcmpi(LPCSTR first, LPCSTR second) {
+    for (;; ++first, ++second) {
+        auto a = static_cast<BYTE>(toUpper(*first));
+        auto b = static_cast<BYTE>(toUpper(*second));
+        if (a != b || a == 0) return a - b;
+    }
+}

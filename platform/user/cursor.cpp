@@ -83,7 +83,3 @@ int ShowCursor(BOOL show) {
 void GetCursorPos(LPPOINT point) {
     if (point) *point = state().position;
 }
-
-void SetCursorPos(int x, int y) {
-    state().position = POINT{clampCoordinate(x), clampCoordinate(y)};
-}

@@ -4,8 +4,8 @@
 // out are kept up to date as windows move, show and hide.
 #include <algorithm>
 
-#include "platform/gdi/surface_dc.h"
 #include "platform/api/check.h"
+#include "platform/gdi/surface_dc.h"
 #include "platform/user/user_private.h"
 
 namespace platform::user {
@@ -239,13 +239,4 @@ int ReleaseDC(HWND, HDC dc) {
 
 HWND WindowFromDC(HDC dc) {
     return platform::gdi::windowFromDC(dc);
-}
-
-int ExcludeUpdateRgn(HDC dc, HWND window) {
-    Window* w = findWindow(window);
-    if (!w) return ERROR;
-    int result = NULLREGION;
-    for (const RECT& r : w->update.rects())
-        result = ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
-    return result;
 }

@@ -1,5 +1,5 @@
 // The menu bar: a band of the non-client area under the caption, as high as its rows of items, drawn on
-// the menu colour with a line under it; DrawMenuBar and HiliteMenuItem.
+// the menu colour with a line under it; DrawMenuBar.
 #include "platform/api/look.h"
 #include "platform/user/user_private.h"
 
@@ -123,12 +123,4 @@ void DrawMenuBar(HWND window) {
     HDC dc = GetWindowDC(window);
     drawMenuBar(window, dc);
     ReleaseDC(window, dc);
-}
-
-BOOL HiliteMenuItem(HWND window, HMENU menu, UINT item, UINT flags) {
-    MenuItem* found = findMenuItem(menu, item, flags);
-    if (!found || GetMenu(window) != menu) return FALSE;
-    found->flags = (found->flags & ~MF_HILITE) | (flags & MF_HILITE);
-    DrawMenuBar(window);
-    return TRUE;
 }

@@ -105,11 +105,6 @@ void closePopupWindow(HWND popup) {
     DestroyWindow(popup);
 }
 
-HMENU menuOfPopupWindow(HWND popup) {
-    OpenPopup* p = findPopup(popup);
-    return p ? p->menu : 0;
-}
-
 RECT popupItemScreenRect(HWND popup, int position) {
     OpenPopup* p = findPopup(popup);
     Window* w = findWindow(popup);

@@ -197,11 +197,6 @@ BOOL PeekMessage(LPMSG message, HWND window, UINT first, UINT last, UINT remove)
     return nextMessage(*message, MessageFilter{window, first, last}, (remove & PM_REMOVE) != 0, false);
 }
 
-void WaitMessage() {
-    MSG message;
-    nextMessage(message, MessageFilter{}, false, true);
-}
-
 LRESULT DispatchMessage(const MSG* message) {
     if (!message) return 0;
     if (message->message == WM_TIMER && message->lParam) {
@@ -215,17 +210,8 @@ LRESULT DispatchMessage(const MSG* message) {
     return deliver(w->procedure, message->hwnd, message->message, message->wParam, message->lParam);
 }
 
-DWORD GetMessagePos() {
-    const POINT& pt = queue().last.pt;
-    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
-}
-
 LONG GetMessageTime() {
     return static_cast<LONG>(queue().last.time);
-}
-
-BOOL InSendMessage() {
-    return FALSE;
 }
 
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -233,8 +219,5 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wPar
 }
 
 DWORD GetCurrentTime() {
-    return currentTime();
-}
-DWORD GetTickCount() {
     return currentTime();
 }

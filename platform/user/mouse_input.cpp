@@ -212,7 +212,3 @@ HWND GetCapture() {
 UINT GetDoubleClickTime() {
     return state().doubleClickTime;
 }
-
-void SetDoubleClickTime(UINT ms) {
-    state().doubleClickTime = ms ? ms : 500;
-}

@@ -19,14 +19,6 @@ void SetRect(LPRECT rect, int left, int top, int right, int bottom) {
     if (rect) *rect = makeRect(left, top, right, bottom);
 }
 
-void SetRectEmpty(LPRECT rect) {
-    if (rect) *rect = RECT{0, 0, 0, 0};
-}
-
-void CopyRect(LPRECT dest, LPCRECT source) {
-    if (dest && source) *dest = *source;
-}
-
 BOOL IsRectEmpty(LPCRECT rect) {
     return !rect || empty(*rect);
 }
@@ -82,25 +74,4 @@ BOOL UnionRect(LPRECT dest, LPCRECT a, LPCRECT b) {
                      std::max(a->bottom, b->bottom)};
     }
     return TRUE;
-}
-
-// What is left of a when b is taken away, when that is still a rectangle; otherwise a itself.
-BOOL SubtractRect(LPRECT dest, LPCRECT a, LPCRECT b) {
-    if (!dest || !a) return FALSE;
-    RECT r = *a;
-    if (b && !empty(*b) && !empty(r)) {
-        bool coversWidth = b->left <= r.left && b->right >= r.right;
-        bool coversHeight = b->top <= r.top && b->bottom >= r.bottom;
-        if (coversWidth && b->top <= r.top && b->bottom > r.top)
-            r.top = std::min(b->bottom, r.bottom);
-        else if (coversWidth && b->bottom >= r.bottom && b->top < r.bottom)
-            r.bottom = std::max(b->top, r.top);
-        else if (coversHeight && b->left <= r.left && b->right > r.left)
-            r.left = std::min(b->right, r.right);
-        else if (coversHeight && b->right >= r.right && b->left < r.right)
-            r.right = std::max(b->left, r.left);
-    }
-    if (empty(r)) r = RECT{0, 0, 0, 0};
-    *dest = r;
-    return !empty(r);
 }

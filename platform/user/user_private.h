@@ -241,7 +241,6 @@ void highlightSystemBox(HWND window, bool on);
 // avoidLeft or above avoidTop instead.
 HWND openPopupWindow(HWND owner, HMENU menu, POINT at, int avoidLeft, int avoidTop);
 void closePopupWindow(HWND popup);
-HMENU menuOfPopupWindow(HWND popup);
 // The item's rectangle on the screen; empty for a bad position.
 RECT popupItemScreenRect(HWND popup, int position);
 // The item under a screen point: its position, -1 on the pop-up but on no item, -2 off the pop-up.

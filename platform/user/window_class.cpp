@@ -210,25 +210,3 @@ WORD SetClassWord(HWND window, int offset, WORD value) {
     }
     return writeExtra(c->extra, offset, value) ? previous : 0;
 }
-
-LONG_PTR GetClassLong(HWND window, int offset) {
-    WindowClass* c = classOfWindow(window);
-    if (!c) return 0;
-    if (offset == GCL_WNDPROC) return reinterpret_cast<LONG_PTR>(c->procedure);
-    if (offset == GCL_MENUNAME)
-        return c->menuId ? static_cast<LONG_PTR>(c->menuId) : reinterpret_cast<LONG_PTR>(c->menuName.c_str());
-    LONG value = 0;
-    readExtra(c->extra, offset, value);
-    return value;
-}
-
-LONG_PTR SetClassLong(HWND window, int offset, LONG_PTR value) {
-    WindowClass* c = classOfWindow(window);
-    if (!c) return 0;
-    LONG_PTR previous = GetClassLong(window, offset);
-    if (offset == GCL_WNDPROC) {
-        c->procedure = reinterpret_cast<WNDPROC>(value);
-        return previous;
-    }
-    return writeExtra(c->extra, offset, static_cast<LONG>(value)) ? previous : 0;
-}

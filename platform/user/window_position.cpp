@@ -211,10 +211,6 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-BOOL BringWindowToTop(HWND window) {
-    return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 HWND WindowFromPoint(POINT point) {
     for (HWND top : desktop().children)
         if (const Window* w = findWindow(top); w && findableAt(*w, point)) return childAt(*w, point);

@@ -146,26 +146,6 @@ HWND GetParent(HWND window) {
     return (w->style & WS_POPUP) ? w->owner : 0;
 }
 
-HWND SetParent(HWND window, HWND newParent) {
-    Window* w = findWindow(window);
-    Window* p = newParent ? findWindow(newParent) : &desktop();
-    if (!w || !p || !w->parent || isSelfOrDescendant(window, p->handle)) return 0;
-    HWND previous = w->parent;
-    bool visible = (w->style & WS_VISIBLE) != 0;
-    if (visible) ShowWindow(window, SW_HIDE);
-    if (Window* old = findWindow(previous)) invalidateExposed(*old, w->rect);
-    // The window keeps its position in client coordinates of whichever parent it has.
-    unlinkFromParent(*w);
-    linkToParent(*p, *w, HWND_TOP);
-    // A window that becomes top-level needs a surface of its own; one that becomes a child draws on its
-    // new top-level window's.
-    if (isTopLevel(*w) && !w->surface) createSurface(*w);
-    if (!isTopLevel(*w) && w->surface) destroySurface(*w);
-    if (visible) ShowWindow(window, SW_SHOWNA);
-    refreshDeviceContexts();
-    return previous;
-}
-
 HWND GetWindow(HWND window, UINT relation) {
     Window* w = findWindow(window);
     if (!w) return 0;
@@ -202,14 +182,6 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data) {
     if (!callback || !findWindow(parent)) return FALSE;
     bool go = true;
     enumerateDescendants(parent, callback, data, go);
-    return TRUE;
-}
-
-BOOL EnumWindows(WNDENUMPROC callback, LPARAM data) {
-    if (!callback) return FALSE;
-    std::vector<HWND> tops = desktop().children;
-    for (HWND top : tops)
-        if (findWindow(top) && !callback(top, data)) break;
     return TRUE;
 }
 

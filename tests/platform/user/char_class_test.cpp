@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/api/user.h"
 
@@ -33,4 +34,27 @@ TEST(CharClass, CaseMappingRoundTripsAccentedLetters) {
     EXPECT_STREQ(text, "ABC\xC4\xD6\xDC\x8A\x9F XYZ\xF7");
     AnsiLower(text);
     EXPECT_STREQ(text, "abc\xE4\xF6\xFC\x9A\xFF xyz\xF7");
+}
+
+TEST(CharClass, CompareIgnoringCaseFoldsAsAnsiUpper) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int sign;
+    } cases[] = {
+        {"Button", "BUTTON", 0},
+        {"VisualCtrl", "visualctrl", 0},
+        {"\xE4pfel", "\xC4PFEL", 0},
+        {"\x9A", "\x8A", 0},
+        {"edit", "Edits", -1},
+        {"ListBox", "Edit", 1},
+        {"", "", 0},
+        {"a", "", 1},
+        {"Z\xE9", "z\xC8", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        int result = lstrcmpi(c.first, c.second);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign);
+    }
 }

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The long soak run: random scripts run by the sanitizer build of the viewer for a given time, each judged
 # for a live program, its windows on screen, no sanitizer or leak report and no memory kept after closing
-# the files. A failing seed is printed with the command that replays it.
+# the files. A failing seed is printed with the command that replays it. ./test.sh runs the short form, the
+# ctest test soak_short of the sanitizer build.
 #
-# Usage: bench/soak.sh SECONDS [FIRST_SEED [ACTIONS]]   (the first seed defaults to one taken from the clock)
+# Usage: tests/soak/soak.sh SECONDS [FIRST_SEED [ACTIONS]]
+#        (the first seed defaults to one taken from the clock)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 if (($# < 1)) || ! [[ $1 =~ ^[0-9]+$ ]]; then
-  echo "usage: bench/soak.sh SECONDS [FIRST_SEED [ACTIONS]]" >&2
+  echo "usage: tests/soak/soak.sh SECONDS [FIRST_SEED [ACTIONS]]" >&2
   exit 2
 fi
 duration=$1
