@@ -33,7 +33,8 @@ constexpr uint16_t windowPopupPosition = 4;
 constexpr uint16_t statusBarStyle = 0x9100;
 constexpr int16_t linePane = 516;
 constexpr int16_t sizePane = 517;
-constexpr int16_t linePaneWidth = 126;
+// Pane 516 holds its text for the largest line numbers, line counts and columns.
+constexpr const char* widestLinePaneText = "Line 2147483647/2147483647 Col 32767";
 constexpr int16_t sizePaneWidth = 72;
 // Pane 516 when no document is open: blanks as wide as its usual text.
 constexpr const char* blankLinePane = "                      ";
@@ -75,8 +76,9 @@ ViewerFrame::ViewerFrame(const char* title)
                               statusBarStyle, nullptr);
     new StatusPane(statusBar, new EdgeBox(Placement::Right, sizePaneWidth, statusBar->layout), sizePane,
                    StatusPane::centred);
-    new StatusPane(statusBar, new EdgeBox(Placement::Right, linePaneWidth, statusBar->layout), linePane,
-                   StatusPane::alignLeft);
+    new StatusPane(statusBar,
+                   new EdgeBox(Placement::Right, statusBar->paneWidthFor(widestLinePaneText), statusBar->layout),
+                   linePane, StatusPane::alignLeft);
     statusBar->show(SW_SHOW);
 
     layout->arrange(nullptr);
