@@ -76,9 +76,10 @@ ViewerFrame::ViewerFrame(const char* title)
                               statusBarStyle, nullptr);
     new StatusPane(statusBar, new EdgeBox(Placement::Right, sizePaneWidth, statusBar->layout), sizePane,
                    StatusPane::centred);
-    new StatusPane(statusBar,
-                   new EdgeBox(Placement::Right, statusBar->paneWidthFor(widestLinePaneText), statusBar->layout),
-                   linePane, StatusPane::alignLeft);
+    new StatusPane(
+        statusBar,
+        new EdgeBox(Placement::Right, statusBar->paneWidthFor(widestLinePaneText), statusBar->layout),
+        linePane, StatusPane::alignLeft);
     statusBar->show(SW_SHOW);
 
     layout->arrange(nullptr);

@@ -29,9 +29,9 @@ protected:
             int bottom = 0;
             std::size_t open = line.find('"');
             run.text = line.substr(open + 1, line.rfind('"') - open - 1);
-            if (std::sscanf(line.c_str(), "  text %d %d %d %d", &run.left, &run.top, &run.right, &bottom) == 4 &&
-                run.text.starts_with(prefix))
-                runs.push_back(run);
+            int parsed =
+                std::sscanf(line.c_str(), "  text %d %d %d %d", &run.left, &run.top, &run.right, &bottom);
+            if (parsed == 4 && run.text.starts_with(prefix)) runs.push_back(run);
         }
         return runs;
     }
