@@ -81,6 +81,12 @@ int createUniqueBeside(const std::string& target, std::string& tempPath) {
     return -1;
 }
 
+// Makes the rename that put the new file in place survive a crash of the machine.
+void syncDirectory(const std::string& directory) {
+    FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
+}
+
 int createBeside(const std::string& target, std::string& tempPath) {
     int fd = createUniqueBeside(target, tempPath);
     const std::string directory = parentOf(target);
@@ -154,7 +160,21 @@ bool replaceProfileFile(const std::string& path, std::string_view content) {
         ::unlink(tempPath.c_str());
         return false;
     }
+    syncDirectory(parentOf(target));
     return true;
+}
+
+bool canReplaceProfileFile(const std::string& path) {
+    std::string target;
+    if (!resolveTarget(path, target)) return false;
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0 &&
+        (!S_ISREG(status.st_mode) || ::access(target.c_str(), W_OK) != 0))
+        return false;
+    const std::string directory = parentOf(target);
+    if (::access(directory.c_str(), W_OK | X_OK) == 0) return true;
+    // The system directory is made on the first write.
+    return errno == ENOENT && directory == systemDirectory();
 }
 
 } // namespace platform::kernel

@@ -51,7 +51,15 @@ protected:
         writeText(systemFile, text);
         return load();
     }
+    // The file as the disk holds it once the writes held so far have reached it.
+    static std::string onDisk(const fs::path& path) {
+        WritePrivateProfileString(nullptr, nullptr, nullptr, nullptr);
+        return readText(path);
+    }
+    // The settings as the next run reads them: this one has written what it held, as a run does when it
+    // ends.
     std::unique_ptr<ViewerSettings> load() {
+        WritePrivateProfileString(nullptr, nullptr, nullptr, nullptr);
         auto settings = std::make_unique<ViewerSettings>();
         settings->chooseSettingsPath(0);
         settings->loadSettings();
@@ -119,7 +127,7 @@ TEST_F(Settings, EveryKeyHasItsDefaultWithoutAFile) {
     // Font.
     fs::remove(systemFile);
     s->saveSettings();
-    EXPECT_EQ(readText(systemFile), defaultFile);
+    EXPECT_EQ(onDisk(systemFile), defaultFile);
 }
 
 TEST_F(Settings, EveryFieldRoundTrips) {
@@ -161,7 +169,7 @@ TEST_F(Settings, EveryFieldRoundTrips) {
     EXPECT_STREQ(read->lastSearch, saved->lastSearch);
     EXPECT_STREQ(read->editorName, saved->editorName);
     EXPECT_EQ(std::memcmp(&read->fontSpec, &saved->fontSpec, sizeof(LOGFONT)), 0);
-    EXPECT_NE(readText(systemFile).find("Italic=255\n"), std::string::npos);
+    EXPECT_NE(onDisk(systemFile).find("Italic=255\n"), std::string::npos);
 
     ASSERT_NE(read->fontRecord, nullptr);
     EXPECT_EQ(std::memcmp(&read->fontRecord->logFont, &saved->fontSpec, sizeof(LOGFONT)), 0);
@@ -210,27 +218,27 @@ TEST_F(Settings, AnExistingFileKeepsEverythingTheViewerDoesNotOwn) {
     EXPECT_STREQ(s->fontSpec.lfFaceName, "Courier");
     s->frameWidth = 800;
     s->saveSettings();
-    EXPECT_EQ(readText(systemFile), "; hand-written\n"
-                                    "[Colors]\n"
-                                    "Background = 255 255 255\n"
-                                    "\n"
-                                    "[window]\n"
-                                    "   Width =   800\n"
-                                    "width=1\n"
-                                    "; keep this note\n"
-                                    "Extra=kept\n"
-                                    "TopLeftx=0\nTopLefty=0\nHeight=300\nMaximised=0\nOpenFilesMax=0\n"
-                                    "AddVScroll=0\nAddHScroll=0\n"
-                                    "\n"
-                                    "[Font]\n"
-                                    "FaceName=Courier\n"
-                                    "Height=0\nWidth=0\nEscapement=0\nOrientation=0\nWeight=0\nItalic=0\n"
-                                    "Underline=0\nStrikeOut=0\nCharSet=0\nOutPrecision=0\nClipPrecision=0\n"
-                                    "Quality=0\nPitchAndFamily=0\n"
-                                    "\n"
-                                    "[General]\nRestoreOnDropFile=1\n\n"
-                                    "[Find]\nShowOffset=3\nMatchCase=0\nUseRegExp=0\nLastSearch=\n\n"
-                                    "[Editor]\nName=Notepad\n");
+    EXPECT_EQ(onDisk(systemFile), "; hand-written\n"
+                                  "[Colors]\n"
+                                  "Background = 255 255 255\n"
+                                  "\n"
+                                  "[window]\n"
+                                  "   Width =   800\n"
+                                  "width=1\n"
+                                  "; keep this note\n"
+                                  "Extra=kept\n"
+                                  "TopLeftx=0\nTopLefty=0\nHeight=300\nMaximised=0\nOpenFilesMax=0\n"
+                                  "AddVScroll=0\nAddHScroll=0\n"
+                                  "\n"
+                                  "[Font]\n"
+                                  "FaceName=Courier\n"
+                                  "Height=0\nWidth=0\nEscapement=0\nOrientation=0\nWeight=0\nItalic=0\n"
+                                  "Underline=0\nStrikeOut=0\nCharSet=0\nOutPrecision=0\nClipPrecision=0\n"
+                                  "Quality=0\nPitchAndFamily=0\n"
+                                  "\n"
+                                  "[General]\nRestoreOnDropFile=1\n\n"
+                                  "[Find]\nShowOffset=3\nMatchCase=0\nUseRegExp=0\nLastSearch=\n\n"
+                                  "[Editor]\nName=Notepad\n");
 }
 
 TEST_F(Settings, BadFilesGiveDefaultsAndNeverOverrun) {

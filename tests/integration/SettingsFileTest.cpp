@@ -1,3 +1,4 @@
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,6 +34,51 @@ protected:
 
     fs::path programFolder;
 };
+
+// How many times a file of the name was put in place in the folder while the run went on.
+class Replacements {
+public:
+    Replacements(const fs::path& folder, std::string name) : name_(std::move(name)) {
+        watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch_ >= 0) inotify_add_watch(watch_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~Replacements() {
+        if (watch_ >= 0) close(watch_);
+    }
+    // The count since the last call, or -1 when the folder cannot be watched.
+    int count() {
+        if (watch_ < 0) return -1;
+        int replaced = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got; (got = read(watch_, events, sizeof events)) > 0;)
+            for (char* at = events; at < events + got;) {
+                auto* event = reinterpret_cast<inotify_event*>(at);
+                replaced += (event->mask & IN_MOVED_TO) && event->len && name_ == event->name;
+                at += sizeof(inotify_event) + event->len;
+            }
+        return replaced;
+    }
+
+private:
+    std::string name_;
+    int watch_ = -1;
+};
+
+// Placing the frame writes the settings key by key, at start-up several times over (and four times the
+// maximised state when the frame starts maximised): the file is replaced once for all of them.
+TEST_F(ViewerSettingsFile, StartingWritesTheFileOnceAtMost) {
+    Replacements beside(programFolder, "tessaral.ini");
+    RunResult first = run("dump\n");
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_EQ(beside.count(), 1) << "a first run";
+
+    writeSettings("[Window]\nTopLeftx=10\nTopLefty=20\nWidth=600\nHeight=400\nMaximised=1\n");
+    Replacements system(folder, "tessaral.ini");
+    RunResult maximised = run("dump\n");
+    ASSERT_EQ(maximised.exitCode, 0) << maximised.errors;
+    EXPECT_LE(system.count(), 1) << "a maximised start";
+    EXPECT_TRUE(contains(readFile("tessaral.ini"), "\nMaximised=1\n")) << readFile("tessaral.ini");
+}
 
 TEST_F(ViewerSettingsFile, TheFirstRunOpensAtTheDefaultsAndCreatesTheFileBesideTheProgram) {
     RunResult result = run("dump\n");

@@ -1,0 +1,79 @@
+// The writes held for profile files, replayed in order onto the file's text as the disk holds it, so that
+// changes other programs made to the file meanwhile are kept too.
+#include "platform/kernel/profile_writes.h"
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/kernel/profile_document.h"
+
+namespace platform::kernel {
+
+namespace {
+
+struct HeldWrite {
+    std::string section;
+    std::optional<std::string> key;
+    std::optional<std::string> value;
+
+    bool applyTo(ProfileDocument& document) const {
+        if (!key) return document.removeSection(section);
+        if (!value) return document.removeKey(section, *key);
+        return document.setValue(section, *key, *value);
+    }
+};
+
+void flushAtExit() {
+    flushProfileWrites();
+}
+
+// The held writes by the file's path. The writes still held when the program ends are written then.
+std::map<std::string, std::vector<HeldWrite>>& heldWrites() {
+    static std::map<std::string, std::vector<HeldWrite>> held;
+    static bool flushedAtExit = std::atexit(flushAtExit) == 0;
+    (void)flushedAtExit;
+    return held;
+}
+
+} // namespace
+
+ProfileFileText heldProfileText(const std::string& path) {
+    ProfileFileText file = readProfileFile(path);
+    auto held = heldWrites().find(path);
+    if (held == heldWrites().end() || file.status == ProfileReadStatus::Unreadable) return file;
+    ProfileDocument document(std::move(file.text));
+    for (const HeldWrite& write : held->second)
+        write.applyTo(document);
+    file.status = ProfileReadStatus::Read;
+    file.text = document.text();
+    return file;
+}
+
+bool holdProfileWrite(const std::string& path, const char* section, const char* key, const char* value) {
+    ProfileFileText file = heldProfileText(path);
+    if (file.status == ProfileReadStatus::Unreadable) return false;
+    HeldWrite write{section, key ? std::optional<std::string>(key) : std::nullopt,
+                    key && value ? std::optional<std::string>(value) : std::nullopt};
+    ProfileDocument document(std::move(file.text));
+    if (!write.applyTo(document)) return true;
+    if (!canReplaceProfileFile(path)) return false;
+    heldWrites()[path].push_back(std::move(write));
+    return true;
+}
+
+bool flushProfileWrites() {
+    auto& held = heldWrites();
+    bool written = true;
+    while (!held.empty()) {
+        auto first = held.begin();
+        ProfileFileText file = heldProfileText(first->first);
+        std::string path = first->first;
+        held.erase(first);
+        written = file.status == ProfileReadStatus::Read && replaceProfileFile(path, file.text) && written;
+    }
+    return written;
+}
+
+} // namespace platform::kernel
