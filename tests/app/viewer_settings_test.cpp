@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/ViewerSettings.h"
+#include "platform/api/look.h"
+#include "platform/api/user.h"
 
 namespace fs = std::filesystem;
 
@@ -134,7 +136,7 @@ TEST_F(Settings, EveryFieldRoundTrips) {
     writeText(systemFile, "");
     auto saved = load();
     saved->topLeftX = -120;
-    saved->topLeftY = -7;
+    saved->topLeftY = 7;
     saved->frameWidth = 1024;
     saved->frameHeight = 700;
     saved->startMaximised = 0;
@@ -143,7 +145,7 @@ TEST_F(Settings, EveryFieldRoundTrips) {
     saved->addVScroll = 1;
     saved->addHScroll = 1;
     saved->restoreOnDropFile = 0;
-    saved->showOffset = -2;
+    saved->showOffset = 12;
     saved->matchCase = 1;
     saved->useRegExp = 1;
     saved->searchUp = 1;
@@ -154,7 +156,7 @@ TEST_F(Settings, EveryFieldRoundTrips) {
 
     auto read = load();
     EXPECT_EQ(read->topLeftX, -120);
-    EXPECT_EQ(read->topLeftY, -7);
+    EXPECT_EQ(read->topLeftY, 7);
     EXPECT_EQ(read->frameWidth, 1024);
     EXPECT_EQ(read->frameHeight, 700);
     EXPECT_EQ(read->startMaximised, 1);
@@ -162,7 +164,7 @@ TEST_F(Settings, EveryFieldRoundTrips) {
     EXPECT_EQ(read->addVScroll, 1);
     EXPECT_EQ(read->addHScroll, 1);
     EXPECT_EQ(read->restoreOnDropFile, 0);
-    EXPECT_EQ(read->showOffset, -2);
+    EXPECT_EQ(read->showOffset, 12);
     EXPECT_EQ(read->matchCase, 1);
     EXPECT_EQ(read->useRegExp, 1);
     EXPECT_EQ(read->searchUp, 0);
@@ -177,16 +179,46 @@ TEST_F(Settings, EveryFieldRoundTrips) {
 }
 
 TEST_F(Settings, NumbersAreClampedAndByteFieldsKeepTheirLowByte) {
-    auto s = loadFrom("[Window]\nTopLeftx=-40000\nWidth=70000\nHeight=abc\nMaximised=2\n"
+    auto s = loadFrom("[Window]\nMaximised=2\n"
                       "[Font]\nHeight=12\nItalic=300\nUnderline=-1\nStrikeOut=70000\nWeight=400 bold\n");
-    EXPECT_EQ(s->topLeftX, -32768);
-    EXPECT_EQ(s->frameWidth, 32767);
-    EXPECT_EQ(s->frameHeight, 0);
     EXPECT_EQ(s->startMaximised, 2);
     EXPECT_EQ(s->fontSpec.lfItalic, 44);
     EXPECT_EQ(s->fontSpec.lfUnderline, 255);
     EXPECT_EQ(s->fontSpec.lfStrikeOut, 255);
     EXPECT_EQ(s->fontSpec.lfWeight, 400);
+}
+
+// A frame read with an impossible size or place is kept usable: at least the minimum size, at most the
+// screen's, at least partly on the screen with its caption in it; a show offset is one the Configuration
+// dialog can show. What is read so is what the next save writes.
+TEST_F(Settings, ImpossibleGeometryAndShowOffsetsAreBroughtIntoRange) {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int lowestTop = screenHeight - GetSystemMetrics(SM_CYCAPTION);
+    struct Case {
+        const char* window;
+        const char* find;
+        int x, y, width, height, showOffset;
+    } cases[] = {
+        {"Width=0\nHeight=-300", "", 0, 0, 200, 150, 3},
+        {"TopLeftx=5000\nTopLefty=5000", "ShowOffset=123", screenWidth - 100, lowestTop, 500, 300, 99},
+        {"TopLeftx=-99999999999\nTopLefty=-20", "ShowOffset=-5", 100 - 500, 0, 500, 300, 0},
+        {"Width=70000\nHeight=abc", "ShowOffset=99999", 0, 0, screenWidth, 150, 99},
+        {"TopLeftx=-300\nTopLefty=40\nWidth=640\nHeight=480", "ShowOffset=7", -300, 40, 640, 480, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        auto s = loadFrom(std::string("[Window]\n") + c.window + "\n[Find]\n" + c.find + "\n");
+        EXPECT_EQ(s->topLeftX, c.x);
+        EXPECT_EQ(s->topLeftY, c.y);
+        EXPECT_EQ(s->frameWidth, c.width);
+        EXPECT_EQ(s->frameHeight, c.height);
+        EXPECT_EQ(s->showOffset, c.showOffset);
+        s->saveSettings();
+        std::string saved = onDisk(systemFile);
+        EXPECT_NE(saved.find("\nWidth=" + std::to_string(c.width) + "\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("ShowOffset=" + std::to_string(c.showOffset) + "\n"), std::string::npos)
+            << saved;
+    }
 }
 
 TEST_F(Settings, FontRecordOnlyWhenAHeightWasSaved) {

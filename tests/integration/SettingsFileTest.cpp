@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,31 @@ private:
     std::string name_;
     int watch_ = -1;
 };
+
+// Settings that would put the frame out of sight: it comes up at a usable size, partly on the 1024 by 768
+// screen, and the Configuration dialog shows the show offset in its range; OK saves what was shown.
+TEST_F(ViewerSettingsFile, ImpossibleGeometryAndShowOffsetComeUpUsableAndAreSavedSo) {
+    writeSettings("[Window]\nTopLeftx=5000\nTopLefty=-99999999999\nWidth=0\nHeight=-300\n"
+                  "[Find]\nShowOffset=-5\n");
+    RunResult result = run("dump\nmenu Options > Configuration\ndump\nkey Enter\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    std::vector<std::string> dumps = result.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    std::optional<DumpRect> frame = rectOf(frameLine(dumps[0]));
+    ASSERT_TRUE(frame) << dumps[0];
+    EXPECT_GE(frame->width(), 200);
+    EXPECT_GE(frame->height(), 150);
+    EXPECT_LT(frame->left, 1024);
+    EXPECT_GT(frame->right, 0);
+    EXPECT_GE(frame->top, 0);
+    EXPECT_LT(frame->top, 768);
+    EXPECT_TRUE(contains(dumps[1], "child edit 100 \"0\" ")) << dumps[1];
+    const std::string settings = readFile("tessaral.ini");
+    EXPECT_TRUE(contains(settings, "\nTopLeftx=" + std::to_string(frame->left) + "\n")) << settings;
+    EXPECT_TRUE(contains(settings, "\nWidth=" + std::to_string(frame->width()) + "\n")) << settings;
+    EXPECT_TRUE(contains(settings, "\nHeight=" + std::to_string(frame->height()) + "\n")) << settings;
+    EXPECT_TRUE(contains(settings, "\nShowOffset=0\n")) << settings;
+}
 
 // Placing the frame writes the settings key by key, at start-up several times over (and four times the
 // maximised state when the frame starts maximised): the file is replaced once for all of them.
