@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
@@ -318,6 +320,31 @@ TEST_F(Profile, AWriteBurstReachesTheFileInOneReplacementWhenTheLoopTakesItsNext
         }
     close(watch);
     EXPECT_EQ(replacements, 1);
+}
+
+// A writer killed between making its new file and renaming it leaves the new file behind: the next run
+// removes it when it first reads the file, but only a file named for this file by a process that is
+// gone, and nothing of a live process or another name.
+TEST_F(Profile, NewFilesLeftByAKilledWriterAreRemovedByTheNextRun) {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    writeText(file, "[S]\nk=1\n");
+    const std::vector<std::string> stale = {".test.ini." + dead + ".1", ".test.ini." + dead + ".27"};
+    const std::vector<std::string> kept = {".test.ini." + std::to_string(getpid()) + ".3", ".test.ini.1.2",
+                                           ".other.ini." + dead + ".1", ".test.ini." + dead + ".x",
+                                           "test.ini." + dead + ".1"};
+    for (const std::string& name : stale)
+        writeText(dir / name, "[S]\nk=");
+    for (const std::string& name : kept)
+        writeText(dir / name, "[S]\nk=");
+    EXPECT_EQ(get("S", "k"), "1");
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 TEST_F(Profile, WritingThroughALinkChangesItsTarget) {
