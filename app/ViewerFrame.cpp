@@ -56,6 +56,7 @@ ViewerFrame::ViewerFrame(const char* title)
 
     chooseSettingsPath(application->instance);
     loadSettings();
+    reportOversizedSettings(handle);
 
     MoveWindow(handle, topLeftX, topLeftY, frameWidth, frameHeight, TRUE);
     if (startMaximised) show(SW_SHOWMAXIMIZED);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/withExtension.h"
 #include "framework/core/Heap.h"
@@ -157,6 +158,16 @@ void ViewerSettings::keepReadValuesUsable() {
     topLeftY = static_cast<int16_t>(
         std::clamp<int>(topLeftY, 0, std::max(0, screenHeight - GetSystemMetrics(SM_CYCAPTION))));
     showOffset = std::clamp<int16_t>(showOffset, 0, maxShowOffset);
+}
+
+void ViewerSettings::reportOversizedSettings(HWND owner) const {
+    FILESTATUS status{};
+    if (!GetFileStatus(settingsPath, &status) || !status.regular || status.size <= PROFILE_FILE_MAX_SIZE)
+        return;
+    std::string text = std::string("The settings file ") + settingsPath + " is larger than " +
+                       std::to_string(PROFILE_FILE_MAX_SIZE >> 20) +
+                       " MB. It is neither read nor written: the viewer runs with its default settings.";
+    MessageBox(owner, text.c_str(), "Settings file too large", MB_OK | MB_ICONINFORMATION);
 }
 
 bool ViewerSettings::writeKeys() {

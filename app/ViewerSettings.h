@@ -33,6 +33,9 @@ public:
     // be usable (smaller than the minimum, larger than the screen, off it) and a show offset the dialog
     // cannot show are brought into range, and saved so.
     void loadSettings();
+    // Says, in a box owned by owner, when the settings file is too large to be read or written; the
+    // frame asks once a run, after loading.
+    void reportOversizedSettings(HWND owner) const;
     // Writes every key in the file's order. When the program's folder takes no file, the settings move to
     // the system directory's tessaral.ini, so an installed viewer keeps them all the same.
     void saveSettings();

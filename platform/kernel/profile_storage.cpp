@@ -106,10 +106,12 @@ pid_t writerOf(const std::string& entry, const std::string& target) {
 }
 
 // New files a writer of the target left behind when it was killed mid-write: only files of this user,
-// named as this layer names them, whose process is gone. Once a run for each target.
+// named as this layer names them, whose process is gone. Once a run for each target. The set of targets
+// swept outlives the program's static objects, because the writes held at exit reach the files after
+// those are gone.
 void removeStaleFilesBeside(const std::string& target) {
-    static std::set<std::string> swept;
-    if (!swept.insert(target).second) return;
+    static auto* swept = new std::set<std::string>;
+    if (!swept->insert(target).second) return;
     const std::string directory = parentOf(target);
     DIR* folder = ::opendir(directory.c_str());
     if (!folder) return;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/api/kernel.h"
+
 namespace platform::kernel {
 
 enum class ProfileReadStatus { Read, Missing, Unreadable };
@@ -14,7 +16,7 @@ struct ProfileFileText {
 };
 
 // Larger files are not profile files; they are read as unreadable and never rewritten.
-constexpr size_t maxProfileFileSize = 16 * 1024 * 1024;
+constexpr size_t maxProfileFileSize = PROFILE_FILE_MAX_SIZE;
 
 ProfileFileText readProfileFile(const std::string& path);
 

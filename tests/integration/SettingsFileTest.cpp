@@ -90,6 +90,23 @@ TEST_F(ViewerSettingsFile, ImpossibleGeometryAndShowOffsetComeUpUsableAndAreSave
     EXPECT_TRUE(contains(settings, "\nShowOffset=0\n")) << settings;
 }
 
+// A settings file far larger than any the viewer writes is neither read nor written, and the viewer says
+// so once.
+TEST_F(ViewerSettingsFile, ASettingsFileTooLargeToReadIsReportedOnce) {
+    writeSettings("[Window]\nWidth=640\n");
+    fs::resize_file(systemFile(), (uint64_t{16} << 20) + 1);
+    RunResult result = run("dump\nkey Enter\nmenu Options > Configuration\nkey Enter\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    std::vector<std::string> dumps = result.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    std::vector<std::string> boxes = linesStartingWith(dumps[0], "box ");
+    ASSERT_EQ(boxes.size(), 1u) << dumps[0];
+    EXPECT_TRUE(boxes[0].starts_with("box \"Settings file too large\" \"The settings file ")) << boxes[0];
+    EXPECT_TRUE(contains(boxes[0], "larger than 16 MB")) << boxes[0];
+    EXPECT_TRUE(linesStartingWith(dumps[1], "box ").empty()) << "once: " << dumps[1];
+    EXPECT_EQ(fs::file_size(systemFile()), (uint64_t{16} << 20) + 1);
+}
+
 // Placing the frame writes the settings key by key, at start-up several times over (and four times the
 // maximised state when the frame starts maximised): the file is replaced once for all of them.
 TEST_F(ViewerSettingsFile, StartingWritesTheFileOnceAtMost) {
