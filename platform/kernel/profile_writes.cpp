@@ -25,6 +25,10 @@ struct HeldWrite {
     }
 };
 
+// A program that writes on and on without taking a message has its file written after this many writes,
+// so that reads, which replay what is held, stay quick.
+constexpr size_t kMaxHeldWrites = 256;
+
 void flushAtExit() {
     flushProfileWrites();
 }
@@ -35,6 +39,14 @@ std::map<std::string, std::vector<HeldWrite>>& heldWrites() {
     static bool flushedAtExit = std::atexit(flushAtExit) == 0;
     (void)flushedAtExit;
     return held;
+}
+
+// Writes the held writes of one file and forgets them; false when the file could not be written.
+bool flushFile(std::map<std::string, std::vector<HeldWrite>>::iterator held) {
+    ProfileFileText file = heldProfileText(held->first);
+    std::string path = held->first;
+    heldWrites().erase(held);
+    return file.status == ProfileReadStatus::Read && replaceProfileFile(path, file.text);
 }
 
 } // namespace
@@ -59,20 +71,15 @@ bool holdProfileWrite(const std::string& path, const char* section, const char* 
     ProfileDocument document(std::move(file.text));
     if (!write.applyTo(document)) return true;
     if (!canReplaceProfileFile(path)) return false;
-    heldWrites()[path].push_back(std::move(write));
-    return true;
+    auto held = heldWrites().try_emplace(path).first;
+    held->second.push_back(std::move(write));
+    return held->second.size() < kMaxHeldWrites || flushFile(held);
 }
 
 bool flushProfileWrites() {
-    auto& held = heldWrites();
     bool written = true;
-    while (!held.empty()) {
-        auto first = held.begin();
-        ProfileFileText file = heldProfileText(first->first);
-        std::string path = first->first;
-        held.erase(first);
-        written = file.status == ProfileReadStatus::Read && replaceProfileFile(path, file.text) && written;
-    }
+    while (!heldWrites().empty())
+        written = flushFile(heldWrites().begin()) && written;
     return written;
 }
 

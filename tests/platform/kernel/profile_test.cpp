@@ -322,6 +322,17 @@ TEST_F(Profile, AWriteBurstReachesTheFileInOneReplacementWhenTheLoopTakesItsNext
     EXPECT_EQ(replacements, 1);
 }
 
+// A program that writes on without taking a message does not pile its writes up without end: after a few
+// hundred the file is written, and the reads stay quick.
+TEST_F(Profile, ALongRunOfWritesWithoutAMessageReachesTheFileOnTheWay) {
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(put("S", ("k" + std::to_string(i)).c_str(), "v"));
+    EXPECT_EQ(get("S", "k999"), "v");
+    const std::string text = readText(file);
+    EXPECT_NE(text.find("\nk767=v\n"), std::string::npos) << "written after every 256 writes";
+    EXPECT_EQ(text.find("k768="), std::string::npos) << "the rest is still held";
+}
+
 // A writer killed between making its new file and renaming it leaves the new file behind: the next run
 // removes it when it first reads the file, but only a file named for this file by a process that is
 // gone, and nothing of a live process or another name.
