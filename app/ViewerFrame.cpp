@@ -29,7 +29,8 @@ constexpr uint16_t firstViewChildId = 1000;
 constexpr uint16_t windowPopupPosition = 4;
 // The status bar: its clock pane, the message pane for menu help and the two panes the viewer adds.
 constexpr uint16_t statusBarStyle = 0x9100;
-constexpr int16_t linePaneWidth = 126;
+// The line pane holds its text for the largest line numbers, line counts and columns.
+constexpr const char* widestLinePaneText = "Line 2147483647/2147483647 Col 32767";
 constexpr int16_t sizePaneWidth = 72;
 // The line pane when no document is open: blanks as wide as its usual text.
 constexpr const char* blankLinePane = "                      ";
@@ -51,6 +52,7 @@ ViewerFrame::ViewerFrame(const char* title)
 
     chooseSettingsPath(application->instance);
     loadSettings();
+    reportOversizedSettings(handle);
 
     MoveWindow(handle, topLeftX, topLeftY, frameWidth, frameHeight, TRUE);
     if (startMaximised) show(SW_SHOWMAXIMIZED);
@@ -71,8 +73,10 @@ ViewerFrame::ViewerFrame(const char* title)
                               statusBarStyle, nullptr);
     new StatusPane(statusBar, new EdgeBox(Placement::Right, sizePaneWidth, statusBar->layout), PANE_SIZE,
                    StatusPane::centred);
-    new StatusPane(statusBar, new EdgeBox(Placement::Right, linePaneWidth, statusBar->layout), PANE_LINE,
-                   StatusPane::alignLeft);
+    new StatusPane(
+        statusBar,
+        new EdgeBox(Placement::Right, statusBar->paneWidthFor(widestLinePaneText), statusBar->layout),
+        PANE_LINE, StatusPane::alignLeft);
     statusBar->show(SW_SHOW);
 
     layout->arrange(nullptr);

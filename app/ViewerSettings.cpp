@@ -1,11 +1,15 @@
 // Choosing, reading and writing the settings file.
 #include "app/ViewerSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/withExtension.h"
 #include "framework/core/Heap.h"
+#include "platform/api/look.h"
+#include "platform/api/user.h"
 
 namespace {
 
@@ -135,9 +139,35 @@ void ViewerSettings::chooseSettingsPath(HINSTANCE instance) {
 void ViewerSettings::loadSettings() {
     KeyReader reader(settingsPath);
     visitKeys(reader);
+    keepReadValuesUsable();
     searchUp = 0;
     heapFree(fontRecord);
     fontRecord = fontSpec.lfHeight != 0 ? makeFontRecord() : nullptr;
+}
+
+void ViewerSettings::keepReadValuesUsable() {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    frameWidth = static_cast<int16_t>(
+        std::clamp<int>(frameWidth, minFrameWidth, std::max<int>(screenWidth, minFrameWidth)));
+    frameHeight = static_cast<int16_t>(
+        std::clamp<int>(frameHeight, minFrameHeight, std::max<int>(screenHeight, minFrameHeight)));
+    const int visibleWidth = std::min<int>(frameWidth, minVisibleWidth);
+    topLeftX = static_cast<int16_t>(
+        std::clamp<int>(topLeftX, visibleWidth - frameWidth, std::max(0, screenWidth - visibleWidth)));
+    topLeftY = static_cast<int16_t>(
+        std::clamp<int>(topLeftY, 0, std::max(0, screenHeight - GetSystemMetrics(SM_CYCAPTION))));
+    showOffset = std::clamp<int16_t>(showOffset, 0, maxShowOffset);
+}
+
+void ViewerSettings::reportOversizedSettings(HWND owner) const {
+    FILESTATUS status{};
+    if (!GetFileStatus(settingsPath, &status) || !status.regular || status.size <= PROFILE_FILE_MAX_SIZE)
+        return;
+    std::string text = std::string("The settings file ") + settingsPath + " is larger than " +
+                       std::to_string(PROFILE_FILE_MAX_SIZE >> 20) +
+                       " MB. It is neither read nor written: the viewer runs with its default settings.";
+    MessageBox(owner, text.c_str(), "Settings file too large", MB_OK | MB_ICONINFORMATION);
 }
 
 bool ViewerSettings::writeKeys() {

@@ -14,6 +14,13 @@ public:
     static constexpr int textSize = 256;
     // The settings path holds what a Linux path may be.
     static constexpr int pathSize = MAX_PATH;
+    // The smallest frame that still shows its bars and a few rows; a larger one read is kept.
+    static constexpr int16_t minFrameWidth = 200;
+    static constexpr int16_t minFrameHeight = 150;
+    // How much of a frame read stays on the screen at least, across; its caption stays within it.
+    static constexpr int16_t minVisibleWidth = 100;
+    // What the Configuration dialog's two-digit field holds.
+    static constexpr int16_t maxShowOffset = 99;
 
     ViewerSettings() = default;
     ViewerSettings(const ViewerSettings&) = delete;
@@ -22,8 +29,13 @@ public:
 
     // The system directory's tessaral.ini when it exists, else the program's path with the extension ini.
     void chooseSettingsPath(HINSTANCE instance);
-    // Reads every key from settingsPath and builds fontRecord when a font was saved.
+    // Reads every key from settingsPath and builds fontRecord when a font was saved. A frame that would not
+    // be usable (smaller than the minimum, larger than the screen, off it) and a show offset the dialog
+    // cannot show are brought into range, and saved so.
     void loadSettings();
+    // Says, in a box owned by owner, when the settings file is too large to be read or written; the
+    // frame asks once a run, after loading.
+    void reportOversizedSettings(HWND owner) const;
     // Writes every key in the file's order. When the program's folder takes no file, the settings move to
     // the system directory's tessaral.ini, so an installed viewer keeps them all the same.
     void saveSettings();
@@ -54,5 +66,6 @@ public:
 
 private:
     template <typename Visitor> void visitKeys(Visitor& visitor);
+    void keepReadValuesUsable();
     bool writeKeys();
 };

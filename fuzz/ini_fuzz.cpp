@@ -73,5 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GetPrivateProfileString(section.c_str(), key.c_str(), "gone", back, sizeof back, path.c_str());
         if (std::strcmp(back, "gone") != 0) std::abort();
     }
+    // The writes held reach the file, as they do when a program's loop takes its next message.
+    WritePrivateProfileString(nullptr, nullptr, nullptr, nullptr);
     return 0;
 }

@@ -87,6 +87,8 @@ FileBuffer::LoadResult FileBuffer::loadFile() {
     if (read.failed) return failLoad("Error: File could not be read", "Tessaral");
     if (read.newlines > maxNewlines) return failLoad("Memory unavailable", "File could not be read");
     dataSize = static_cast<int64_t>(read.bytesRead);
+    // A file that shrank while it was read keeps only what it delivered.
+    if (read.bytesRead < status.size) GlobalReAlloc(dataBlock, read.bytesRead, 0);
     lineCount = static_cast<int32_t>(read.newlines);
     loaded = true;
     return LoadResult::Loaded;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "framework/core/DisplayContext.h"
 #include "framework/core/EdgeBox.h"
 #include "framework/visual/StatusBar.h"
 #include "framework/visual/TimerRegistry.h"
@@ -21,13 +20,8 @@ ClockPane::ClockPane(StatusBar* bar)
 
     char sample[16];
     std::snprintf(sample, sizeof sample, clockStyle == 1 ? "MM%sMM" : "M%sMM MM", separator);
-    SIZE extent{0, 0};
-    if (bar->dc) {
-        bar->dc->begin();
-        extent = bar->dc->textExtent(sample, 0);
-        bar->dc->end();
-    }
-    replaceLayout(new EdgeBox(Placement::Right, static_cast<int16_t>(extent.cx + 8), bar->layout));
+    replaceLayout(
+        new EdgeBox(Placement::Right, static_cast<int16_t>(bar->textExtent(sample).cx + 8), bar->layout));
     addGapItem();
 }
 

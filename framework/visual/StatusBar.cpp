@@ -108,6 +108,18 @@ StatusPane* StatusBar::findPane(int16_t id) {
     return nullptr;
 }
 
+SIZE StatusBar::textExtent(const char* text) {
+    if (!dc) return SIZE{0, 0};
+    dc->begin();
+    SIZE extent = dc->textExtent(text, 0);
+    dc->end();
+    return extent;
+}
+
+int16_t StatusBar::paneWidthFor(const char* text) {
+    return static_cast<int16_t>(textExtent(text).cx + 2 * StatusPane::textInset);
+}
+
 void StatusBar::setPaneText(int16_t id, const char* text) {
     if (StatusPane* pane = findPane(id)) pane->changeText(text);
 }

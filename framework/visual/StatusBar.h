@@ -42,6 +42,10 @@ public:
     // Shows the text in the pane with the id; an unknown id or an unchanged text does nothing.
     void setPaneText(int16_t id, const char* text);
     StatusPane* findPane(int16_t id);
+    // The size of the text in the bar's font; a pane sized from it holds the text.
+    SIZE textExtent(const char* text);
+    // The width of a pane whose text box just holds the text: the text's width and the pane's insets.
+    int16_t paneWidthFor(const char* text);
     // The frame whose commands and menu selections the bar passes on.
     Window* ownerFrame() const;
 

@@ -41,6 +41,7 @@ bool StatusPane::changeText(const char* newText) {
     if (std::strcmp(text.text(), newText ? newText : "") == 0) return false;
     text = newText;
     RECT r = paneRect();
+    UnionRect(&r, &r, &lastTextRect);
     if (bar->handle) InvalidateRect(bar->handle, &r, FALSE);
     return true;
 }
@@ -73,9 +74,8 @@ void StatusPane::drawText() {
     SIZE extent = dc->textExtent(text.text(), text.length());
     if (extent.cx < lastTextRect.right - lastTextRect.left) eraseText();
     RECT r = paneRect();
-    int16_t inset = 2;
-    RECT box{static_cast<int16_t>(r.left + inset), static_cast<int16_t>(r.top + inset),
-             static_cast<int16_t>(r.right - inset), static_cast<int16_t>(r.bottom - inset)};
+    RECT box{static_cast<int16_t>(r.left + textInset), static_cast<int16_t>(r.top + textInset),
+             static_cast<int16_t>(r.right - textInset), static_cast<int16_t>(r.bottom - textInset)};
     int16_t x = box.left;
     if (flags & alignRight)
         x = static_cast<int16_t>(box.right - extent.cx);

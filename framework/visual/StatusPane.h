@@ -20,6 +20,8 @@ public:
     static constexpr uint32_t clipText = 0x0400;
     static constexpr uint32_t noGapItem = 0x0800;
     static constexpr int16_t gapWidth = 4;
+    // The text box lies this far inside the pane's rectangle: twice the bevel's width.
+    static constexpr int16_t textInset = 2;
 
     // The layout item is joined to the bar's layout by the caller; a pane on the left or right edge gets a
     // gap item after it unless flags has noGapItem. Appends itself to the bar's panes.
@@ -33,7 +35,8 @@ public:
     // Joins an EdgeBox of thickness 4 and the pane's placement to the bar's layout, on the left and right
     // edges only.
     void addGapItem();
-    // Stores the text and invalidates the pane when it differs; false when it was the same.
+    // Stores the text and invalidates the pane when it differs, with what the old text covered beyond it
+    // (a text wider than the pane runs over its neighbours); false when it was the same.
     bool changeText(const char* newText);
     // Fills the old text's rectangle (or the inside of the pane when that is smaller) with the bar's
     // background; lastTextRect becomes empty.

@@ -73,9 +73,12 @@ uint64_t RunPieces(uint64_t count, PIECEPROC work, void* data);
 // ---- Profile (INI) files ----
 // A file name without a '/' names a file in the system directory; the GetProfile and WriteProfile forms use
 // its win.ini. Sections and keys are found without regard to (ASCII) case. Integers are read as signed
-// decimal clamped to -32768..32767 and returned as their 16-bit pattern, so a caller casts to int16_t. A
-// write replaces the file atomically; it fails, leaving the file as it was, when the file cannot be
-// written or a name or value would break its lines.
+// decimal clamped to -32768..32767 and returned as their 16-bit pattern, so a caller casts to int16_t.
+// Writes are held until the program asks for its next message (all three names null write them at once,
+// and the program's end does): each file is then replaced once, atomically, and every read sees the
+// writes held. A write fails, leaving the file as it was, when the file cannot be written or a name or
+// value would break its lines. A file larger than PROFILE_FILE_MAX_SIZE is neither read nor written.
+constexpr uint64_t PROFILE_FILE_MAX_SIZE = uint64_t{16} << 20;
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size);
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);

@@ -59,6 +59,15 @@ Storage allocateStorage(uint64_t bytes, bool zeroed) {
     return Storage{static_cast<char*>(data), length, true};
 }
 
+// A mapped block that shrank gives the whole pages behind its new end back to the system, in place: its
+// address stays, so a locked block can shrink too.
+void giveBackTail(Storage& storage, uint64_t bytes) {
+    if (!storage.mapped) return;
+    uint64_t kept = pageRounded(bytes == 0 ? 1 : bytes);
+    if (kept >= storage.capacity) return;
+    if (munmap(storage.data + kept, storage.capacity - kept) == 0) storage.capacity = kept;
+}
+
 void releaseStorage(const Storage& storage) {
     if (storage.mapped)
         munmap(storage.data, storage.capacity);
@@ -182,6 +191,7 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, uint64_t bytes, UINT flags) {
         if (zeroed && bytes > block->size)
             std::memset(block->storage.data + block->size, 0, bytes - block->size);
         block->size = bytes;
+        giveBackTail(block->storage, bytes);
         return handle;
     }
     bool mayMove = (block->lockCount == 0 && (block->flags & GMEM_MOVEABLE)) || (flags & GMEM_MOVEABLE);

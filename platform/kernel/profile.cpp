@@ -2,7 +2,8 @@
 // their forms for the system settings file win.ini.
 //
 // A file name without a '/' names a file in the system directory. Every call reads the file afresh, so
-// changes by other programs are seen at once. Integers are signed decimal, clamped to 16 bits.
+// changes by other programs are seen at once; writes are held until the message loop takes the next
+// message (or the program ends), and every read sees them. Integers are signed decimal, clamped to 16 bits.
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -11,11 +12,11 @@
 #include "platform/kernel/module_path.h"
 #include "platform/kernel/profile_document.h"
 #include "platform/kernel/profile_storage.h"
+#include "platform/kernel/profile_writes.h"
 
 namespace {
 
 using platform::kernel::ProfileDocument;
-using platform::kernel::ProfileReadStatus;
 
 constexpr const char* systemSettingsFile = "win.ini";
 
@@ -93,7 +94,7 @@ int getProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buff
     std::string_view fallback = withoutTrailingBlanks(defaultValue ? defaultValue : "");
     if (!fileName || !*fileName) return copyString(fallback, buffer, size);
 
-    auto file = platform::kernel::readProfileFile(resolvePath(fileName));
+    auto file = platform::kernel::heldProfileText(resolvePath(fileName));
     ProfileDocument document(std::move(file.text));
     if (!section) return copyList(document.sections(), buffer, size);
     if (!key) return copyList(document.keys(section), buffer, size);
@@ -103,7 +104,7 @@ int getProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buff
 
 UINT getProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
     if (!section || !key || !fileName || !*fileName) return static_cast<UINT>(defaultValue);
-    auto file = platform::kernel::readProfileFile(resolvePath(fileName));
+    auto file = platform::kernel::heldProfileText(resolvePath(fileName));
     ProfileDocument document(std::move(file.text));
     auto value = document.value(section, key);
     // A key without a value reads as a missing one.
@@ -112,23 +113,15 @@ UINT getProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName
 }
 
 BOOL writeProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
-    // All three null asks to flush a cache; there is none.
-    if (!section && !key && !value) return TRUE;
+    // All three null asks to write what is held.
+    if (!section && !key && !value) return platform::kernel::flushProfileWrites() ? TRUE : FALSE;
     if (!section || !fileName || !*fileName) return FALSE;
     if (!platform::kernel::isWritableSectionName(section) ||
         (key && !platform::kernel::isWritableKeyName(key)) ||
         (value && !platform::kernel::isWritableValue(value)))
         return FALSE;
 
-    const std::string path = resolvePath(fileName);
-    auto file = platform::kernel::readProfileFile(path);
-    if (file.status == ProfileReadStatus::Unreadable) return FALSE;
-    ProfileDocument document(std::move(file.text));
-    bool changed = !key     ? document.removeSection(section)
-                   : !value ? document.removeKey(section, key)
-                            : document.setValue(section, key, value);
-    if (!changed) return TRUE;
-    return platform::kernel::replaceProfileFile(path, document.text()) ? TRUE : FALSE;
+    return platform::kernel::holdProfileWrite(resolvePath(fileName), section, key, value) ? TRUE : FALSE;
 }
 
 // No standard-library exception crosses the API: running out of memory reads as a failure.

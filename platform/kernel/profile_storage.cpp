@@ -1,7 +1,9 @@
 // Profile files on disk: reading them whole, replacing them through a file beside and a rename.
 #include "platform/kernel/profile_storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 
 #include "platform/kernel/module_path.h"
 
@@ -81,6 +84,48 @@ int createUniqueBeside(const std::string& target, std::string& tempPath) {
     return -1;
 }
 
+// Makes the rename that put the new file in place survive a crash of the machine.
+void syncDirectory(const std::string& directory) {
+    FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
+}
+
+// The process id in a name that createUniqueBeside gives for the target (".NAME.PID.N"), or 0.
+pid_t writerOf(const std::string& entry, const std::string& target) {
+    const std::string prefix = "." + nameOf(target) + ".";
+    if (entry.compare(0, prefix.size(), prefix) != 0) return 0;
+    size_t dot = entry.find('.', prefix.size());
+    auto digits = [&](size_t from, size_t to) {
+        if (from >= to || to - from > 9) return false;
+        for (size_t i = from; i < to; ++i)
+            if (entry[i] < '0' || entry[i] > '9') return false;
+        return true;
+    };
+    if (dot == std::string::npos || !digits(prefix.size(), dot) || !digits(dot + 1, entry.size())) return 0;
+    return static_cast<pid_t>(std::stol(entry.substr(prefix.size(), dot - prefix.size())));
+}
+
+// New files a writer of the target left behind when it was killed mid-write: only files of this user,
+// named as this layer names them, whose process is gone. Once a run for each target. The set of targets
+// swept outlives the program's static objects, because the writes held at exit reach the files after
+// those are gone.
+void removeStaleFilesBeside(const std::string& target) {
+    static auto* swept = new std::set<std::string>;
+    if (!swept->insert(target).second) return;
+    const std::string directory = parentOf(target);
+    DIR* folder = ::opendir(directory.c_str());
+    if (!folder) return;
+    while (dirent* entry = ::readdir(folder)) {
+        pid_t writer = writerOf(entry->d_name, target);
+        if (writer <= 0 || writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        const std::string path = directory + "/" + entry->d_name;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::getuid())
+            ::unlink(path.c_str());
+    }
+    ::closedir(folder);
+}
+
 int createBeside(const std::string& target, std::string& tempPath) {
     int fd = createUniqueBeside(target, tempPath);
     const std::string directory = parentOf(target);
@@ -103,6 +148,8 @@ bool writeAll(int fd, std::string_view content) {
 
 ProfileFileText readProfileFile(const std::string& path) {
     ProfileFileText result;
+    std::string target;
+    if (resolveTarget(path, target)) removeStaleFilesBeside(target);
     // Non-blocking, so that a pipe in the file's place cannot hang the program on opening.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) {
@@ -139,6 +186,7 @@ ProfileFileText readProfileFile(const std::string& path) {
 bool replaceProfileFile(const std::string& path, std::string_view content) {
     std::string target;
     if (!resolveTarget(path, target)) return false;
+    removeStaleFilesBeside(target);
 
     struct stat status {};
     bool exists = ::stat(target.c_str(), &status) == 0;
@@ -154,7 +202,21 @@ bool replaceProfileFile(const std::string& path, std::string_view content) {
         ::unlink(tempPath.c_str());
         return false;
     }
+    syncDirectory(parentOf(target));
     return true;
+}
+
+bool canReplaceProfileFile(const std::string& path) {
+    std::string target;
+    if (!resolveTarget(path, target)) return false;
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0 &&
+        (!S_ISREG(status.st_mode) || ::access(target.c_str(), W_OK) != 0))
+        return false;
+    const std::string directory = parentOf(target);
+    if (::access(directory.c_str(), W_OK | X_OK) == 0) return true;
+    // The system directory is made on the first write.
+    return errno == ENOENT && directory == systemDirectory();
 }
 
 } // namespace platform::kernel

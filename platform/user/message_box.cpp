@@ -10,6 +10,7 @@
 // Sections: the responder; the box's parts and layout; the window; the loop.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "platform/api/look.h"
 #include "platform/controls/standard_classes.h"
@@ -106,12 +107,41 @@ int escapeAnswer(const Box& box) {
     return box.buttons.size() == 1 && box.buttons[0].id == IDOK ? IDOK : 0;
 }
 
-// Lays the box out in client coordinates and gives the size of its client area.
-SIZE layOut(Box& box) {
+// What a text too tall for the room ends with once it is cut.
+constexpr const char* kEllipsis = "...";
+
+int textHeight(HDC ic, const std::string& text, int maxWidth) {
+    RECT r = makeRect(0, 0, maxWidth, 0);
+    DrawText(ic, text.c_str(), static_cast<int>(text.size()), &r,
+             DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_CALCRECT);
+    return height(r);
+}
+
+// The longest beginning of the text that, followed by the ellipsis, takes no more lines than maxHeight
+// holds; the text itself when it fits whole.
+std::string fittedText(HDC ic, const std::string& text, int maxWidth, int maxHeight) {
+    if (textHeight(ic, text, maxWidth) <= maxHeight) return text;
+    size_t low = 0, high = text.size();
+    while (low < high) {
+        size_t middle = low + (high - low + 1) / 2;
+        if (textHeight(ic, text.substr(0, middle) + kEllipsis, maxWidth) <= maxHeight)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return text.substr(0, low) + kEllipsis;
+}
+
+// Lays the box out in client coordinates and gives the size of its client area. The box is as wide as
+// its caption needs, and no larger than the screen less the frame (frameExtra, the window's size beyond
+// its client area): a text too tall for the screen is cut and ends with an ellipsis.
+SIZE layOut(Box& box, const char* caption, SIZE frameExtra) {
     LONG units = GetDialogBaseUnits();
     int unitX = LOWORD(units), unitY = HIWORD(units);
     int margin = unitX * 2;
     int buttonWidth = unitX * 10, buttonHeight = unitY * 14 / 8, gap = unitX * 2;
+    int maxClientWidth = GetSystemMetrics(SM_CXSCREEN) - frameExtra.cx;
+    int maxClientHeight = GetSystemMetrics(SM_CYSCREEN) - frameExtra.cy;
     HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
     SelectObject(ic, GetStockObject(SYSTEM_FONT));
     for (const Button& b : box.buttons) {
@@ -119,20 +149,27 @@ SIZE layOut(Box& box) {
         DrawText(ic, b.text, -1, &r, DT_SINGLELINE | DT_CALCRECT);
         buttonWidth = std::max(buttonWidth, width(r) + 2 * unitX);
     }
-    RECT text = makeRect(0, 0, GetSystemMetrics(SM_CXSCREEN) * 5 / 8, 0);
+    // The caption's title is centred right of the system-menu box.
+    int captionWidth = GetSystemMetrics(SM_CXSIZE) + 2 * margin +
+                       LOWORD(GetTextExtent(ic, caption, static_cast<int>(std::strlen(caption))));
+    int iconSize = box.icon ? GetSystemMetrics(SM_CXICON) : 0;
+    int textLeft = margin + (box.icon ? iconSize + margin : 0);
+    int maxTextWidth = std::min(GetSystemMetrics(SM_CXSCREEN) * 5 / 8, maxClientWidth - textLeft - margin);
+    int maxTextHeight = maxClientHeight - 3 * margin - buttonHeight;
+    box.text = fittedText(ic, box.text, std::max(maxTextWidth, 1), std::max<int>(maxTextHeight, unitY));
+    RECT text = makeRect(0, 0, std::max(maxTextWidth, 1), 0);
     // Measured as the static control breaks it into lines.
     DrawText(ic, box.text.c_str(), static_cast<int>(box.text.size()), &text,
              DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_CALCRECT);
     DeleteDC(ic);
-    int iconSize = box.icon ? GetSystemMetrics(SM_CXICON) : 0;
-    int textLeft = margin + (box.icon ? iconSize + margin : 0);
     int top = margin;
     int bodyHeight = std::max<int>(height(text), iconSize);
     box.iconRect = makeRect(margin, top, margin + iconSize, top + iconSize);
     int textTop = top + (bodyHeight - height(text)) / 2;
     box.textRect = makeRect(textLeft, textTop, textLeft + width(text), textTop + height(text));
     int rowWidth = static_cast<int>(box.buttons.size()) * (buttonWidth + gap) - gap;
-    int clientWidth = std::max(textLeft + width(text) + margin, rowWidth + 2 * margin);
+    int clientWidth = std::max({textLeft + width(text) + margin, rowWidth + 2 * margin, captionWidth});
+    clientWidth = std::max(std::min(clientWidth, maxClientWidth), rowWidth + 2 * margin);
     int buttonTop = top + bodyHeight + margin;
     int x = (clientWidth - rowWidth) / 2;
     for (Button& b : box.buttons) {
@@ -272,9 +309,13 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     box.buttons = buttonsOf(type);
     box.focused = std::min<size_t>(((type & MB_DEFMASK) >> 8), box.buttons.size() - 1);
     if (LPCSTR icon = iconOf(type)) box.icon = LoadIcon(0, icon);
-    SIZE client = layOut(box);
+    if (!caption) caption = "Error";
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    RECT frame = makeRect(0, 0, client.cx, client.cy);
+    RECT frame = makeRect(0, 0, 0, 0);
+    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+    SIZE client =
+        layOut(box, caption, SIZE{static_cast<int16_t>(width(frame)), static_cast<int16_t>(height(frame))});
+    frame = makeRect(0, 0, client.cx, client.cy);
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
     int x = (GetSystemMetrics(SM_CXSCREEN) - width(frame)) / 2;
     int y = (GetSystemMetrics(SM_CYSCREEN) - height(frame)) / 2;
@@ -286,9 +327,9 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     {
         // A box can still tell a program that has used up its windows so.
         ReservedWindows reserved;
-        box.window = CreateWindowEx(WS_EX_DLGMODALFRAME | ((type & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0),
-                                    kBoxClass, caption ? caption : "Error", style, x, y, width(frame),
-                                    height(frame), ownerTop, 0, 0, nullptr);
+        box.window =
+            CreateWindowEx(WS_EX_DLGMODALFRAME | ((type & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0), kBoxClass,
+                           caption, style, x, y, width(frame), height(frame), ownerTop, 0, 0, nullptr);
         if (box.window) makeControls(box);
     }
     if (!box.window) {
@@ -298,7 +339,7 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int escape = escapeAnswer(box);
     if (!escape && (type & MB_TYPEMASK) != MB_OK)
         EnableMenuItem(GetSystemMenu(box.window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
-    host::enterMessageBox(box.window, caption ? caption : "Error", box.text);
+    host::enterMessageBox(box.window, caption, box.text);
     std::vector<HWND> disabled = windowsToDisable(owner, type);
     for (HWND w : disabled)
         EnableWindow(w, FALSE);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <thread>
 
+#include "platform/kernel/profile_writes.h"
 #include "platform/user/user_private.h"
 
 namespace platform::user {
@@ -88,8 +89,10 @@ Wait waitForHost(bool block) {
 }
 
 // The first message for the filter. Without blocking, false when none is there; when blocking, false
-// only when no message can ever come (no host and no timer).
+// only when no message can ever come (no host and no timer). The program asks for its next message when
+// it has handled the one before: the profile writes that message made are written now, each file once.
 bool nextMessage(MSG& message, const MessageFilter& filter, bool remove, bool block) {
+    kernel::flushProfileWrites();
     while (true) {
         if (takePosted(message, filter, remove) || takeQuit(message, remove) ||
             takeInput(message, filter, remove) || takePaint(message, filter) ||

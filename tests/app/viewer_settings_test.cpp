@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/ViewerSettings.h"
+#include "platform/api/look.h"
+#include "platform/api/user.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +53,15 @@ protected:
         writeText(systemFile, text);
         return load();
     }
+    // The file as the disk holds it once the writes held so far have reached it.
+    static std::string onDisk(const fs::path& path) {
+        WritePrivateProfileString(nullptr, nullptr, nullptr, nullptr);
+        return readText(path);
+    }
+    // The settings as the next run reads them: this one has written what it held, as a run does when it
+    // ends.
     std::unique_ptr<ViewerSettings> load() {
+        WritePrivateProfileString(nullptr, nullptr, nullptr, nullptr);
         auto settings = std::make_unique<ViewerSettings>();
         settings->chooseSettingsPath(0);
         settings->loadSettings();
@@ -119,14 +129,14 @@ TEST_F(Settings, EveryKeyHasItsDefaultWithoutAFile) {
     // Font.
     fs::remove(systemFile);
     s->saveSettings();
-    EXPECT_EQ(readText(systemFile), defaultFile);
+    EXPECT_EQ(onDisk(systemFile), defaultFile);
 }
 
 TEST_F(Settings, EveryFieldRoundTrips) {
     writeText(systemFile, "");
     auto saved = load();
     saved->topLeftX = -120;
-    saved->topLeftY = -7;
+    saved->topLeftY = 7;
     saved->frameWidth = 1024;
     saved->frameHeight = 700;
     saved->startMaximised = 0;
@@ -135,7 +145,7 @@ TEST_F(Settings, EveryFieldRoundTrips) {
     saved->addVScroll = 1;
     saved->addHScroll = 1;
     saved->restoreOnDropFile = 0;
-    saved->showOffset = -2;
+    saved->showOffset = 12;
     saved->matchCase = 1;
     saved->useRegExp = 1;
     saved->searchUp = 1;
@@ -146,7 +156,7 @@ TEST_F(Settings, EveryFieldRoundTrips) {
 
     auto read = load();
     EXPECT_EQ(read->topLeftX, -120);
-    EXPECT_EQ(read->topLeftY, -7);
+    EXPECT_EQ(read->topLeftY, 7);
     EXPECT_EQ(read->frameWidth, 1024);
     EXPECT_EQ(read->frameHeight, 700);
     EXPECT_EQ(read->startMaximised, 1);
@@ -154,14 +164,14 @@ TEST_F(Settings, EveryFieldRoundTrips) {
     EXPECT_EQ(read->addVScroll, 1);
     EXPECT_EQ(read->addHScroll, 1);
     EXPECT_EQ(read->restoreOnDropFile, 0);
-    EXPECT_EQ(read->showOffset, -2);
+    EXPECT_EQ(read->showOffset, 12);
     EXPECT_EQ(read->matchCase, 1);
     EXPECT_EQ(read->useRegExp, 1);
     EXPECT_EQ(read->searchUp, 0);
     EXPECT_STREQ(read->lastSearch, saved->lastSearch);
     EXPECT_STREQ(read->editorName, saved->editorName);
     EXPECT_EQ(std::memcmp(&read->fontSpec, &saved->fontSpec, sizeof(LOGFONT)), 0);
-    EXPECT_NE(readText(systemFile).find("Italic=255\n"), std::string::npos);
+    EXPECT_NE(onDisk(systemFile).find("Italic=255\n"), std::string::npos);
 
     ASSERT_NE(read->fontRecord, nullptr);
     EXPECT_EQ(std::memcmp(&read->fontRecord->logFont, &saved->fontSpec, sizeof(LOGFONT)), 0);
@@ -169,16 +179,46 @@ TEST_F(Settings, EveryFieldRoundTrips) {
 }
 
 TEST_F(Settings, NumbersAreClampedAndByteFieldsKeepTheirLowByte) {
-    auto s = loadFrom("[Window]\nTopLeftx=-40000\nWidth=70000\nHeight=abc\nMaximised=2\n"
+    auto s = loadFrom("[Window]\nMaximised=2\n"
                       "[Font]\nHeight=12\nItalic=300\nUnderline=-1\nStrikeOut=70000\nWeight=400 bold\n");
-    EXPECT_EQ(s->topLeftX, -32768);
-    EXPECT_EQ(s->frameWidth, 32767);
-    EXPECT_EQ(s->frameHeight, 0);
     EXPECT_EQ(s->startMaximised, 2);
     EXPECT_EQ(s->fontSpec.lfItalic, 44);
     EXPECT_EQ(s->fontSpec.lfUnderline, 255);
     EXPECT_EQ(s->fontSpec.lfStrikeOut, 255);
     EXPECT_EQ(s->fontSpec.lfWeight, 400);
+}
+
+// A frame read with an impossible size or place is kept usable: at least the minimum size, at most the
+// screen's, at least partly on the screen with its caption in it; a show offset is one the Configuration
+// dialog can show. What is read so is what the next save writes.
+TEST_F(Settings, ImpossibleGeometryAndShowOffsetsAreBroughtIntoRange) {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int lowestTop = screenHeight - GetSystemMetrics(SM_CYCAPTION);
+    struct Case {
+        const char* window;
+        const char* find;
+        int x, y, width, height, showOffset;
+    } cases[] = {
+        {"Width=0\nHeight=-300", "", 0, 0, 200, 150, 3},
+        {"TopLeftx=5000\nTopLefty=5000", "ShowOffset=123", screenWidth - 100, lowestTop, 500, 300, 99},
+        {"TopLeftx=-99999999999\nTopLefty=-20", "ShowOffset=-5", 100 - 500, 0, 500, 300, 0},
+        {"Width=70000\nHeight=abc", "ShowOffset=99999", 0, 0, screenWidth, 150, 99},
+        {"TopLeftx=-300\nTopLefty=40\nWidth=640\nHeight=480", "ShowOffset=7", -300, 40, 640, 480, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        auto s = loadFrom(std::string("[Window]\n") + c.window + "\n[Find]\n" + c.find + "\n");
+        EXPECT_EQ(s->topLeftX, c.x);
+        EXPECT_EQ(s->topLeftY, c.y);
+        EXPECT_EQ(s->frameWidth, c.width);
+        EXPECT_EQ(s->frameHeight, c.height);
+        EXPECT_EQ(s->showOffset, c.showOffset);
+        s->saveSettings();
+        std::string saved = onDisk(systemFile);
+        EXPECT_NE(saved.find("\nWidth=" + std::to_string(c.width) + "\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("ShowOffset=" + std::to_string(c.showOffset) + "\n"), std::string::npos)
+            << saved;
+    }
 }
 
 TEST_F(Settings, FontRecordOnlyWhenAHeightWasSaved) {
@@ -210,27 +250,27 @@ TEST_F(Settings, AnExistingFileKeepsEverythingTheViewerDoesNotOwn) {
     EXPECT_STREQ(s->fontSpec.lfFaceName, "Courier");
     s->frameWidth = 800;
     s->saveSettings();
-    EXPECT_EQ(readText(systemFile), "; hand-written\n"
-                                    "[Colors]\n"
-                                    "Background = 255 255 255\n"
-                                    "\n"
-                                    "[window]\n"
-                                    "   Width =   800\n"
-                                    "width=1\n"
-                                    "; keep this note\n"
-                                    "Extra=kept\n"
-                                    "TopLeftx=0\nTopLefty=0\nHeight=300\nMaximised=0\nOpenFilesMax=0\n"
-                                    "AddVScroll=0\nAddHScroll=0\n"
-                                    "\n"
-                                    "[Font]\n"
-                                    "FaceName=Courier\n"
-                                    "Height=0\nWidth=0\nEscapement=0\nOrientation=0\nWeight=0\nItalic=0\n"
-                                    "Underline=0\nStrikeOut=0\nCharSet=0\nOutPrecision=0\nClipPrecision=0\n"
-                                    "Quality=0\nPitchAndFamily=0\n"
-                                    "\n"
-                                    "[General]\nRestoreOnDropFile=1\n\n"
-                                    "[Find]\nShowOffset=3\nMatchCase=0\nUseRegExp=0\nLastSearch=\n\n"
-                                    "[Editor]\nName=Notepad\n");
+    EXPECT_EQ(onDisk(systemFile), "; hand-written\n"
+                                  "[Colors]\n"
+                                  "Background = 255 255 255\n"
+                                  "\n"
+                                  "[window]\n"
+                                  "   Width =   800\n"
+                                  "width=1\n"
+                                  "; keep this note\n"
+                                  "Extra=kept\n"
+                                  "TopLeftx=0\nTopLefty=0\nHeight=300\nMaximised=0\nOpenFilesMax=0\n"
+                                  "AddVScroll=0\nAddHScroll=0\n"
+                                  "\n"
+                                  "[Font]\n"
+                                  "FaceName=Courier\n"
+                                  "Height=0\nWidth=0\nEscapement=0\nOrientation=0\nWeight=0\nItalic=0\n"
+                                  "Underline=0\nStrikeOut=0\nCharSet=0\nOutPrecision=0\nClipPrecision=0\n"
+                                  "Quality=0\nPitchAndFamily=0\n"
+                                  "\n"
+                                  "[General]\nRestoreOnDropFile=1\n\n"
+                                  "[Find]\nShowOffset=3\nMatchCase=0\nUseRegExp=0\nLastSearch=\n\n"
+                                  "[Editor]\nName=Notepad\n");
 }
 
 TEST_F(Settings, BadFilesGiveDefaultsAndNeverOverrun) {

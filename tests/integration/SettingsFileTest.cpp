@@ -1,7 +1,9 @@
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,93 @@ protected:
 
     fs::path programFolder;
 };
+
+// How many times a file of the name was put in place in the folder while the run went on.
+class Replacements {
+public:
+    Replacements(const fs::path& folder, std::string name) : name_(std::move(name)) {
+        watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch_ >= 0) inotify_add_watch(watch_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~Replacements() {
+        if (watch_ >= 0) close(watch_);
+    }
+    // The count since the last call, or -1 when the folder cannot be watched.
+    int count() {
+        if (watch_ < 0) return -1;
+        int replaced = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got; (got = read(watch_, events, sizeof events)) > 0;)
+            for (char* at = events; at < events + got;) {
+                auto* event = reinterpret_cast<inotify_event*>(at);
+                replaced += (event->mask & IN_MOVED_TO) && event->len && name_ == event->name;
+                at += sizeof(inotify_event) + event->len;
+            }
+        return replaced;
+    }
+
+private:
+    std::string name_;
+    int watch_ = -1;
+};
+
+// Settings that would put the frame out of sight: it comes up at a usable size, partly on the 1024 by 768
+// screen, and the Configuration dialog shows the show offset in its range; OK saves what was shown.
+TEST_F(ViewerSettingsFile, ImpossibleGeometryAndShowOffsetComeUpUsableAndAreSavedSo) {
+    writeSettings("[Window]\nTopLeftx=5000\nTopLefty=-99999999999\nWidth=0\nHeight=-300\n"
+                  "[Find]\nShowOffset=-5\n");
+    RunResult result = run("dump\nmenu Options > Configuration\ndump\nkey Enter\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    std::vector<std::string> dumps = result.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    std::optional<DumpRect> frame = rectOf(frameLine(dumps[0]));
+    ASSERT_TRUE(frame) << dumps[0];
+    EXPECT_GE(frame->width(), 200);
+    EXPECT_GE(frame->height(), 150);
+    EXPECT_LT(frame->left, 1024);
+    EXPECT_GT(frame->right, 0);
+    EXPECT_GE(frame->top, 0);
+    EXPECT_LT(frame->top, 768);
+    EXPECT_TRUE(contains(dumps[1], "child edit 100 \"0\" ")) << dumps[1];
+    const std::string settings = readFile("tessaral.ini");
+    EXPECT_TRUE(contains(settings, "\nTopLeftx=" + std::to_string(frame->left) + "\n")) << settings;
+    EXPECT_TRUE(contains(settings, "\nWidth=" + std::to_string(frame->width()) + "\n")) << settings;
+    EXPECT_TRUE(contains(settings, "\nHeight=" + std::to_string(frame->height()) + "\n")) << settings;
+    EXPECT_TRUE(contains(settings, "\nShowOffset=0\n")) << settings;
+}
+
+// A settings file far larger than any the viewer writes is neither read nor written, and the viewer says
+// so once.
+TEST_F(ViewerSettingsFile, ASettingsFileTooLargeToReadIsReportedOnce) {
+    writeSettings("[Window]\nWidth=640\n");
+    fs::resize_file(systemFile(), (uint64_t{16} << 20) + 1);
+    RunResult result = run("dump\nkey Enter\nmenu Options > Configuration\nkey Enter\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    std::vector<std::string> dumps = result.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    std::vector<std::string> boxes = linesStartingWith(dumps[0], "box ");
+    ASSERT_EQ(boxes.size(), 1u) << dumps[0];
+    EXPECT_TRUE(boxes[0].starts_with("box \"Settings file too large\" \"The settings file ")) << boxes[0];
+    EXPECT_TRUE(contains(boxes[0], "larger than 16 MB")) << boxes[0];
+    EXPECT_TRUE(linesStartingWith(dumps[1], "box ").empty()) << "once: " << dumps[1];
+    EXPECT_EQ(fs::file_size(systemFile()), (uint64_t{16} << 20) + 1);
+}
+
+// Placing the frame writes the settings key by key, at start-up several times over (and four times the
+// maximised state when the frame starts maximised): the file is replaced once for all of them.
+TEST_F(ViewerSettingsFile, StartingWritesTheFileOnceAtMost) {
+    Replacements beside(programFolder, "tessaral.ini");
+    RunResult first = run("dump\n");
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_EQ(beside.count(), 1) << "a first run";
+
+    writeSettings("[Window]\nTopLeftx=10\nTopLefty=20\nWidth=600\nHeight=400\nMaximised=1\n");
+    Replacements system(folder, "tessaral.ini");
+    RunResult maximised = run("dump\n");
+    ASSERT_EQ(maximised.exitCode, 0) << maximised.errors;
+    EXPECT_LE(system.count(), 1) << "a maximised start";
+    EXPECT_TRUE(contains(readFile("tessaral.ini"), "\nMaximised=1\n")) << readFile("tessaral.ini");
+}
 
 TEST_F(ViewerSettingsFile, TheFirstRunOpensAtTheDefaultsAndCreatesTheFileBesideTheProgram) {
     RunResult result = run("dump\n");

@@ -16,6 +16,26 @@ protected:
         writeFile("b.txt", "beta\n");
     }
 
+    struct TextRun {
+        int left = 0, top = 0, right = 0;
+        std::string text;
+    };
+
+    // The frame's text runs whose text starts with prefix.
+    static std::vector<TextRun> runsStartingWith(const std::string& dump, const std::string& prefix) {
+        std::vector<TextRun> runs;
+        for (const std::string& line : linesStartingWith(dump, "  text ")) {
+            TextRun run;
+            int bottom = 0;
+            std::size_t open = line.find('"');
+            run.text = line.substr(open + 1, line.rfind('"') - open - 1);
+            int parsed =
+                std::sscanf(line.c_str(), "  text %d %d %d %d", &run.left, &run.top, &run.right, &bottom);
+            if (parsed == 4 && run.text.starts_with(prefix)) runs.push_back(run);
+        }
+        return runs;
+    }
+
     // The texts the frame shows, without their positions.
     static std::vector<std::string> frameTexts(const std::string& dump) {
         std::vector<std::string> texts;
@@ -75,6 +95,31 @@ TEST_F(ViewerStatusBar, PanesShowThePageLineAndThePaneSizeUntilTheLastFileCloses
     int closedRows = 0, closedColumns = 0;
     EXPECT_TRUE(paneSize(closed, closedRows, closedColumns)) << closed;
     EXPECT_EQ(closedRows, rows);
+}
+
+// The line pane holds its whole text for a file of 100,000 lines, clear of the size pane 517 (72 pixels
+// wide, its text centred) and its gap; back on a short file, the line pane shows its text and nothing else.
+TEST_F(ViewerStatusBar, TheLinePaneHoldsItsTextForLargeFiles) {
+    writeNumberedLines("large.txt", 100000);
+    RunResult result = run("key Ctrl+End\ndump\nkey Ctrl+F6\ndump\n", {"a.txt", "large.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    std::vector<std::string> dumps = result.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    const std::string& large = dumps[0];
+    std::vector<TextRun> line = runsStartingWith(large, "Line ");
+    std::vector<TextRun> size = runsStartingWith(large, "7 by ");
+    ASSERT_EQ(line.size(), 1u) << large;
+    ASSERT_EQ(size.size(), 1u) << large;
+    EXPECT_TRUE(line[0].text.ends_with("/100000 Col 1")) << line[0].text;
+    int sizePaneLeft = (size[0].left + size[0].right) / 2 - 36;
+    EXPECT_LE(line[0].right, sizePaneLeft - 4 - 2) << large;
+
+    const std::string& small = dumps[1];
+    EXPECT_EQ(textStartingWith(small, "Line "), "Line 1/1 Col 1") << small;
+    for (const TextRun& run : runsStartingWith(small, "")) {
+        bool inLinePane = run.top == line[0].top && run.right > line[0].left && run.left < sizePaneLeft;
+        EXPECT_TRUE(!inLinePane || run.text == "Line 1/1 Col 1") << "a remnant: " << run.text;
+    }
 }
 
 // The line pane tells which child is active: each has its own line count.

@@ -103,6 +103,7 @@ TEST(FileBufferLoad, AFileThatDeliversLessThanItsSizeEndsWhereTheReadingEnded) {
     FileBuffer buffer(shrinking);
     ASSERT_TRUE(buffer.isLoaded());
     EXPECT_EQ(buffer.dataSize, static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(GlobalSize(buffer.dataBlock), bytes.size()) << "the block keeps only what the file delivered";
     EXPECT_EQ(std::string(buffer.dataStart, bytes.size()), bytes);
     EXPECT_EQ(buffer.lineCount, std::count(bytes.begin(), bytes.end(), '\n'));
     EXPECT_TRUE(boxes.boxes.empty());

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "framework/core/DisplayContext.h"
 #include "framework/core/EdgeBox.h"
@@ -169,6 +170,34 @@ TEST_F(FrameworkStatusBar, AShorterTextLeavesNoRemnantOfTheLongerOne) {
             ASSERT_EQ(barPixel(x, y), GetSysColor(COLOR_BTNFACE)) << "remnant at " << x << "," << y;
         }
     EXPECT_GT(inked, 10);
+}
+
+// Pane 516's long text ran over its gap and pane 517 when the whole bar was painted (as an uncovered
+// window is); a shorter text then leaves the bar as a fresh painting of it shows it.
+TEST_F(FrameworkStatusBar, AShorterTextAfterOneThatRanOverItsNeighboursLeavesNoRemnant) {
+    bar = makeBar();
+    bar->setPaneText(517, "46 by 116");
+    bar->setPaneText(516, "Line 99965/100000 Col 1");
+    InvalidateRect(bar->handle, nullptr, FALSE);
+    settle();
+    ASSERT_GT(bar->findPane(516)->lastTextRect.right, rectOf(bar, 516).right) << "the text runs over";
+    bar->setPaneText(516, "Line 1/2 Col 1");
+    settle();
+    RECT client;
+    GetClientRect(bar->handle, &client);
+    auto pixels = [&] {
+        std::vector<COLORREF> all;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                all.push_back(barPixel(x, y));
+        return all;
+    };
+    std::vector<COLORREF> shown = pixels();
+    InvalidateRect(bar->handle, nullptr, FALSE);
+    settle();
+    std::vector<COLORREF> fresh = pixels();
+    for (size_t i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(shown[i], fresh[i]) << "remnant at " << i % client.right << "," << i / client.right;
 }
 
 TEST_F(FrameworkStatusBar, TheMessagePaneClipsItsTextWhileOtherPanesRunOver) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -112,6 +116,35 @@ TEST(GlobalMemory, ReAllocKeepsTheBytesAndMovesOnlyWhenAllowed) {
     // Unlocked and movable, the block may move by itself.
     EXPECT_EQ(GlobalReAlloc(block, 5 << 20, 0), block);
     EXPECT_EQ(GlobalSize(block), uint64_t{5} << 20);
+    EXPECT_EQ(GlobalFree(block), 0);
+}
+
+// A large block that shrinks (a file that turned out shorter than its size said) gives the pages behind
+// its new end back at once, and keeps its place and its bytes, locked or not.
+TEST(GlobalMemory, AShrunkLargeBlockGivesItsTailBackInPlace) {
+    const uint64_t large = uint64_t{64} << 20, kept = (uint64_t{1} << 20) + 5;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, large);
+    auto* bytes = static_cast<char*>(GlobalLock(block));
+    ASSERT_NE(bytes, nullptr);
+    std::memset(bytes, 'x', large);
+    EXPECT_EQ(GlobalReAlloc(block, kept, 0), block);
+    EXPECT_EQ(GlobalSize(block), kept);
+    EXPECT_EQ(GlobalLock(block), bytes);
+    EXPECT_EQ(bytes[kept - 1], 'x');
+    const uint64_t page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+    unsigned char resident = 0;
+    EXPECT_EQ(mincore(bytes + (kept + page - 1) / page * page, page, &resident), -1)
+        << "the tail is unmapped";
+    EXPECT_EQ(errno, ENOMEM);
+    EXPECT_EQ(mincore(bytes + large - page, page, &resident), -1);
+    EXPECT_EQ(GlobalHandle(bytes + kept - 1), block);
+    GlobalUnlock(block);
+    GlobalUnlock(block);
+    EXPECT_EQ(GlobalReAlloc(block, large, GMEM_ZEROINIT), block) << "and it can grow again";
+    auto* grown = static_cast<char*>(GlobalLock(block));
+    EXPECT_EQ(grown[kept - 1], 'x');
+    EXPECT_EQ(grown[large - 1], 0);
+    GlobalUnlock(block);
     EXPECT_EQ(GlobalFree(block), 0);
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -11,8 +13,10 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/api/kernel.h"
+#include "platform/api/user.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +57,13 @@ protected:
     }
     BOOL put(const char* section, const char* key, const char* value) {
         return WritePrivateProfileString(section, key, value, file.c_str());
+    }
+    // Writes what is held to the disk, as the message loop does when it takes its next message.
+    BOOL flush() { return WritePrivateProfileString(nullptr, nullptr, nullptr, file.c_str()); }
+    ino_t inode() const {
+        struct stat status {};
+        stat(file.c_str(), &status);
+        return status.st_ino;
     }
     // The list that a null section or key gives, up to its double NUL, NULs shown as '|'.
     std::string list(const char* section, int size = 256) {
@@ -170,6 +181,7 @@ TEST_F(Profile, WritesKeepEverythingElseByteForByte) {
     EXPECT_TRUE(put("Window", "Height", "600"));
     EXPECT_TRUE(put("Other", "y", "2"));
     EXPECT_TRUE(put("New", "z", "3"));
+    EXPECT_TRUE(flush());
     EXPECT_EQ(readText(file), "; settings\r\n"
                               "[Foreign]\r\n"
                               "keep = me   \r\n"
@@ -195,6 +207,7 @@ TEST_F(Profile, ALastLineEndingInACarriageReturnReadsTheSameAfterAWrite) {
     EXPECT_EQ(get("Window", "Width"), "640");
     EXPECT_TRUE(put("[", "k", "v"));
     EXPECT_EQ(get("[", "k"), "v");
+    flush();
     EXPECT_EQ(readText(file), "[Window]\r\nWidth=640\r\n[[\r\nk=v");
 }
 
@@ -204,6 +217,7 @@ TEST_F(Profile, NewFileGetsSectionsAndKeysInTheOrderWritten) {
     put("General", "RestoreOnDropFile", "1");
     put("Window", "Height", "300");
     put("Empty", "Value", "");
+    flush();
     EXPECT_EQ(readText(file), "[Window]\nTopLeftx=-20\nWidth=500\nHeight=300\n\n"
                               "[General]\nRestoreOnDropFile=1\n\n[Empty]\nValue=\n");
     EXPECT_EQ(static_cast<int16_t>(GetPrivateProfileInt("Window", "TopLeftx", 0, file.c_str())), -20);
@@ -215,6 +229,7 @@ TEST_F(Profile, NullValueDeletesTheKeyAndNullKeyTheSection) {
     EXPECT_EQ(get("A", "k"), "?");
     EXPECT_TRUE(put("b", nullptr, nullptr));
     EXPECT_TRUE(put("A", nullptr, nullptr));
+    flush();
     EXPECT_EQ(readText(file), "[C]\nc=5\n");
 
     // Deleting what is not there creates no file.
@@ -250,26 +265,97 @@ TEST_F(Profile, WritesThatWouldBreakTheFileAreRefused) {
 }
 
 TEST_F(Profile, ReplacesTheFileThroughARenameAndOnlyWhenItChanges) {
-    auto inode = [&] {
-        struct stat status {};
-        stat(file.c_str(), &status);
-        return status.st_ino;
-    };
     auto permissions = [&] { return fs::status(file).permissions() & fs::perms::mask; };
     // A new file gets the permissions the umask gives; a replaced one keeps its own.
     mode_t savedMask = umask(027);
     EXPECT_TRUE(put("S", "k", "1"));
+    flush();
     umask(savedMask);
     EXPECT_EQ(permissions(), fs::perms(0640));
     chmod(file.c_str(), 0604);
 
     ino_t first = inode();
     EXPECT_TRUE(put("S", "k", "1"));
+    flush();
     EXPECT_EQ(inode(), first);
     EXPECT_TRUE(put("S", "k", "2"));
+    flush();
     EXPECT_NE(inode(), first);
     EXPECT_EQ(permissions(), fs::perms(0604));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// The writes a message makes are held: reads see each at once, the file keeps its content until the
+// message loop takes the next message, and then it is replaced once with all of them, keeping what
+// another program wrote to it meanwhile.
+TEST_F(Profile, AWriteBurstReachesTheFileInOneReplacementWhenTheLoopTakesItsNextMessage) {
+    writeText(file, "[Window]\nWidth=1\n");
+    int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    for (int i = 0; i < 28; ++i)
+        EXPECT_TRUE(put("Window", ("Key" + std::to_string(i)).c_str(), std::to_string(i).c_str()));
+    EXPECT_TRUE(put("Window", "Width", nullptr));
+    EXPECT_EQ(get("Window", "Key27"), "27");
+    EXPECT_EQ(get("Window", "Width"), "?");
+    EXPECT_EQ(readText(file), "[Window]\nWidth=1\n");
+    writeText(file, "[Window]\nWidth=1\n[Other]\nx=1\n");
+
+    MSG message;
+    PeekMessage(&message, 0, 0, 0, PM_NOREMOVE);
+    std::string text = readText(file);
+    EXPECT_EQ(text.find("Width="), std::string::npos) << text;
+    EXPECT_NE(text.find("Key0=0\nKey1=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Key27=27\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Other]\nx=1\n"), std::string::npos) << text;
+
+    int replacements = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
+        for (char* at = events; at < events + got;) {
+            auto* event = reinterpret_cast<inotify_event*>(at);
+            replacements +=
+                (event->mask & IN_MOVED_TO) && event->len && std::string(event->name) == "test.ini";
+            at += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+    EXPECT_EQ(replacements, 1);
+}
+
+// A program that writes on without taking a message does not pile its writes up without end: after a few
+// hundred the file is written, and the reads stay quick.
+TEST_F(Profile, ALongRunOfWritesWithoutAMessageReachesTheFileOnTheWay) {
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(put("S", ("k" + std::to_string(i)).c_str(), "v"));
+    EXPECT_EQ(get("S", "k999"), "v");
+    const std::string text = readText(file);
+    EXPECT_NE(text.find("\nk767=v\n"), std::string::npos) << "written after every 256 writes";
+    EXPECT_EQ(text.find("k768="), std::string::npos) << "the rest is still held";
+}
+
+// A writer killed between making its new file and renaming it leaves the new file behind: the next run
+// removes it when it first reads the file, but only a file named for this file by a process that is
+// gone, and nothing of a live process or another name.
+TEST_F(Profile, NewFilesLeftByAKilledWriterAreRemovedByTheNextRun) {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    writeText(file, "[S]\nk=1\n");
+    const std::vector<std::string> stale = {".test.ini." + dead + ".1", ".test.ini." + dead + ".27"};
+    const std::vector<std::string> kept = {".test.ini." + std::to_string(getpid()) + ".3", ".test.ini.1.2",
+                                           ".other.ini." + dead + ".1", ".test.ini." + dead + ".x",
+                                           "test.ini." + dead + ".1"};
+    for (const std::string& name : stale)
+        writeText(dir / name, "[S]\nk=");
+    for (const std::string& name : kept)
+        writeText(dir / name, "[S]\nk=");
+    EXPECT_EQ(get("S", "k"), "1");
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 TEST_F(Profile, WritingThroughALinkChangesItsTarget) {
@@ -277,6 +363,7 @@ TEST_F(Profile, WritingThroughALinkChangesItsTarget) {
     writeText(target, "[S]\nk=1\n");
     fs::create_symlink(target, file);
     EXPECT_TRUE(put("S", "k", "2"));
+    flush();
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(readText(target), "[S]\nk=2\n");
 }
@@ -291,7 +378,8 @@ TEST_F(Profile, AFailedWriteKeepsThePreviousFile) {
     rlimit small = saved;
     small.rlim_cur = before.size() + 10;
     setrlimit(RLIMIT_FSIZE, &small);
-    BOOL written = put("S", "k", std::string(200, 'b').c_str());
+    EXPECT_TRUE(put("S", "k", std::string(200, 'b').c_str()));
+    BOOL written = flush();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -339,6 +427,7 @@ TEST_F(Profile, SystemSettingsLiveInWinIniOfTheSystemDirectory) {
     // The system directory does not exist yet: the first write creates it.
     EXPECT_TRUE(WriteProfileString("intl", "sTime", ":"));
     EXPECT_TRUE(WriteProfileString("intl", "iTime", "1"));
+    flush();
     EXPECT_EQ(readText(dir / "sys" / "win.ini"), "[intl]\nsTime=:\niTime=1\n");
     char buffer[16];
     EXPECT_EQ(GetProfileString("intl", "sTime", "", buffer, sizeof buffer), 1);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "platform/api/gdi.h"
 #include "platform/api/look.h"
@@ -165,6 +167,45 @@ TEST_F(Pictures, AMessageBoxCentredWithItsIconTextAndButtons) {
     // The owner is usable again.
     EXPECT_TRUE(IsWindowEnabled(frame));
     EXPECT_EQ(FindWindow("MessageBoxWindow", nullptr), 0);
+}
+
+// A short text under a long caption: the box is as wide as the caption's title needs beside the
+// system-menu box. A text too long for the screen (a name of 4,221 bytes) is broken into lines and cut
+// with an ellipsis, so that the whole box, its caption and its button stay on the screen.
+TEST_F(Pictures, AMessageBoxHoldsItsCaptionAndFitsTheScreen) {
+    const char* caption = "Rova Varuer: Regular Expression Error";
+    RECT box{};
+    screenDuring("MessageBoxWindow", box);
+    host.feed("wait 20\nkey Enter\n");
+    EXPECT_EQ(MessageBox(frame, "Missing )", caption, MB_OK | MB_ICONEXCLAMATION), IDOK);
+    ASSERT_FALSE(taken.empty());
+    HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+    SelectObject(ic, GetStockObject(SYSTEM_FONT));
+    int title = LOWORD(GetTextExtent(ic, caption, static_cast<int>(strlen(caption))));
+    DeleteDC(ic);
+    EXPECT_GE(box.right - box.left,
+              title + GetSystemMetrics(SM_CXSIZE) + 2 * GetSystemMetrics(SM_CXDLGFRAME));
+
+    std::string name = "/home/user";
+    while (name.size() < 4221)
+        name += "/folder" + std::to_string(name.size());
+    name.resize(4221);
+    screenDuring("MessageBoxWindow", box);
+    host.feed("wait 20\ndump\nkey Enter\n");
+    EXPECT_EQ(MessageBox(frame, name.c_str(), "File does not exist", MB_OK | MB_ICONINFORMATION), IDOK);
+    ASSERT_FALSE(taken.empty());
+    EXPECT_GE(box.left, 0);
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.right, 480);
+    EXPECT_LE(box.bottom, 320);
+    ASSERT_EQ(host.dumps().size(), 1u);
+    std::string shown = host.dumps()[0];
+    size_t start = shown.find("box \"File does not exist\" \"");
+    ASSERT_NE(start, std::string::npos) << shown;
+    shown = shown.substr(start + 27, shown.find('\n', start) - start - 28);
+    ASSERT_GT(shown.size(), 3u + 100u) << "as much of the name as fits is shown";
+    EXPECT_TRUE(shown.ends_with("...")) << shown;
+    EXPECT_EQ(name.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
 }
 
 TEST_F(Pictures, MessageBoxKeysAnswerWithTheirButtons) {
