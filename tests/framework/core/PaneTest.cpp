@@ -139,6 +139,33 @@ TEST_F(FrameworkPanes, ScrollMessagesMoveTheStateThenReachOnScroll) {
     EXPECT_EQ(pane->scrolls.size(), std::size(cases));
 }
 
+// A step past either end of the 16-bit range stops at the end instead of wrapping round to the other one.
+TEST_F(FrameworkPanes, StepsAtTheEndsOfTheSixteenBitRangeStopThere) {
+    auto* pane = new Pane(frame, WS_VSCROLL);
+    pane->verticalScroll = new ScrollState(pane);
+    ScrollState& bar = *pane->verticalScroll;
+    struct Case {
+        const char* name;
+        int16_t minimum, maximum, start;
+        WPARAM code;
+        int16_t position;
+    };
+    const Case cases[] = {
+        {"line down below the top", 1, 32767, 32766, SB_LINEDOWN, 32767},
+        {"line down at the top", 1, 32767, 32767, SB_LINEDOWN, 32767},
+        {"page down near the top", 1, 32767, 32760, SB_PAGEDOWN, 32767},
+        {"line up at the bottom", -32768, 0, -32768, SB_LINEUP, -32768},
+        {"page up near the bottom", -32768, 0, -32760, SB_PAGEUP, -32768},
+    };
+    for (const Case& c : cases) {
+        bar.setRange(c.minimum, c.maximum);
+        bar.setPosition(c.start);
+        SendMessage(pane->handle, WM_VSCROLL, c.code, 0);
+        EXPECT_EQ(bar.position, c.position) << c.name;
+        EXPECT_EQ(bar.previousPosition, c.start) << c.name;
+    }
+}
+
 TEST_F(FrameworkPanes, WithoutAScrollerTheContentsMoveOnlyOnEndScroll) {
     auto* pane = new Pane(frame, WS_VSCROLL | WS_HSCROLL);
     pane->verticalScroll = new ScrollState(pane);
