@@ -42,12 +42,24 @@ constexpr HFILE HFILE_ERROR = -1;
 constexpr int MAX_PATH = 4096;
 constexpr int OF_READ = 0x0000;
 
-struct FILESTATUS {
-    uint64_t size;
-    BOOL regular; // FALSE for a directory, FIFO, socket or device
+// Why the status of a name cannot be had.
+enum : UINT {
+    FILE_NOT_FOUND = 1,     // no such file, or a folder on the way is none
+    FILE_BROKEN_LINK = 2,   // a symbolic link leads nowhere or round in a loop
+    FILE_ACCESS_DENIED = 3, // a folder on the way may not be searched
+    FILE_NAME_TOO_LONG = 4,
+    FILE_STATUS_FAILED = 5, // any other error of the system
 };
 
-// The status of what the name stands for (symbolic links followed); FALSE when it cannot be had.
+struct FILESTATUS {
+    uint64_t size;
+    BOOL regular;   // FALSE for a directory, FIFO, socket or device
+    BOOL directory;
+    UINT failure;   // when GetFileStatus returns FALSE: one of the values above, else 0
+};
+
+// The status of what the name stands for (symbolic links followed); FALSE when it cannot be had, with the
+// reason in failure.
 BOOL GetFileStatus(LPCSTR path, FILESTATUS* status);
 // Opens a regular file for reading (mode OF_READ). Opening never waits: anything but a regular file is
 // refused with HFILE_ERROR, also when the name was replaced since its status was taken.
