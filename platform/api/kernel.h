@@ -115,7 +115,12 @@ DWORD SizeofResource(HINSTANCE instance, HRSRC resource);
 HINSTANCE LoadLibrary(LPCSTR name);
 void FreeLibrary(HINSTANCE library);
 // Starts a program found on PATH without a shell; 32 or more on success, an error value below 32 otherwise.
+// The command line is split at blanks into the program and its arguments.
 UINT WinExec(LPCSTR commandLine, UINT showCommand);
+// WinExec with one argument more after the words of the command line: lastArgument exactly as it stands,
+// blanks, quotes and all, as a file's path must reach the program. A command line of no words starts
+// nothing (2), so the argument is never run as the program.
+UINT WinExecWithArgument(LPCSTR commandLine, LPCSTR lastArgument, UINT showCommand);
 
 // ---- Debug output and formatting ----
 void OutputDebugString(LPCSTR text);
