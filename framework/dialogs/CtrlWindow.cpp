@@ -122,9 +122,26 @@ void CtrlWindow::unbind(uint16_t code) {
     }
 }
 
+namespace {
+
+// The second colour slot's value until a colour is set.
+constexpr COLORREF unsetColour = 0xFFFFFFFF;
+
+// A combo box answers WM_CTLCOLOR for its edit and list parts with its second colour and for the rest with
+// its background; the other controls leave the message to their bindings and their own procedure.
+HBRUSH comboBoxBrush(CtrlWindow& control, const Event& event) {
+    if (control.kind != CtrlWindow::comboBox || event.highWord() == CTLCOLOR_MSGBOX) return 0;
+    bool part = event.highWord() == CTLCOLOR_EDIT || event.highWord() == CTLCOLOR_LISTBOX;
+    COLORREF colour = part ? control.textColour : control.background;
+    if (colour == unsetColour) return 0;
+    return sharedControlBrushFor(colour, control.parent, static_cast<HDC>(event.wParam));
+}
+
+} // namespace
+
 LRESULT controlWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* control = dynamic_cast<CtrlWindow*>(windowObject(handle));
-    if (!control) return DefWindowProc(handle, message, wParam, lParam);
+    if (!control) return 0;
     const Event event{lParam, wParam, message, handle};
     int16_t result = 0;
     switch (message) {
@@ -135,12 +152,23 @@ LRESULT controlWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
                         : DefWindowProc(handle, message, wParam, lParam);
     }
     case WM_CHAR:
-        result = static_cast<int16_t>(control->dispatchBound(event));
-        if (!result) result = control->onChar(event);
+    case WM_SYSCHAR:
+        result = control->onChar(event);
         break;
     case WM_COMMAND:
         result = static_cast<int16_t>(control->dispatchCommand(event));
         if (!result) result = control->onCommand(event);
+        break;
+    case WM_CTLCOLOR:
+        if (HBRUSH brush = comboBoxBrush(*control, event)) return brush;
+        result = static_cast<int16_t>(control->dispatchBound(event));
+        break;
+    case WM_SETCURSOR:
+    case WM_NCHITTEST:
+    case WM_TIMER:
+    case WM_INITMENU:
+    case WM_MENUSELECT:
+        result = static_cast<int16_t>(control->dispatchBound(event));
         break;
     default: {
         ProcedureStep step = sharedProcedureStep(*control, event);
@@ -148,6 +176,6 @@ LRESULT controlWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
         result = step.result;
     }
     }
-    if (result != 0) return 0;
+    if (result != 0) return result; // sign-extended
     return control->defaultProc(&event);
 }

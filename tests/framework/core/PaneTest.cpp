@@ -326,3 +326,14 @@ TEST_F(FrameworkPanes, DrawBitmapCopiesAtThePointOnlyWhileTaken) {
 }
 
 } // namespace
+
+// A command that a binding of the pane takes comes back as handled (nonzero), as the pane's other results do.
+TEST_F(FrameworkPanes, ACommandTakenByABindingIsAnsweredAsHandled) {
+    auto* pane = new Pane(frame);
+    struct Taker {
+        int16_t take(const Event&) { return 1; }
+    } taker;
+    pane->addCommandBinding(new CommandBinding(751, 753, Handler(&taker, &Taker::take)));
+    EXPECT_NE(SendMessage(pane->handle, WM_COMMAND, 752, 0), 0);
+    EXPECT_EQ(SendMessage(pane->handle, WM_COMMAND, 754, 0), 0) << "not taken: default processing";
+}
