@@ -46,7 +46,6 @@ void CtrlWindow::attachTo(Window* dialog, uint16_t controlId) {
     if (layout) layout->attachWindow(this);
     id = old->id;
     handle = old->handle;
-    old->handle = 0;
     style = old->style;
     className = old->className;
     title = old->title;
@@ -60,17 +59,33 @@ void CtrlWindow::attachTo(Window* dialog, uint16_t controlId) {
     old->verticalScroll = old->horizontalScroll = nullptr;
     if (verticalScroll) verticalScroll->owner = this;
     flags = old->flags;
-    kind = old->kind;
     previousProc = old->previousProc;
     boundVariable = old->boundVariable;
     bindingMode = old->bindingMode;
     acceptEmpty = old->acceptEmpty;
+    if (old->kind == registeredClass) {
+        // The old object stays the window's and hands its messages on; this one lives as long as the window.
+        flags |= autoDelete;
+        old->delegate = this;
+        delegator = old;
+        return;
+    }
+    kind = old->kind;
+    old->handle = 0;
     if (handle && application && application->winMap) application->winMap->insert(handle, this);
     delete old;
 }
 
 CtrlWindow::~CtrlWindow() {
     if (unattachedIn) unattachedIn->releaseUnattached(this);
+    // The two objects of one window go together; the one that saw the window destroyed tells the other.
+    for (CtrlWindow* other : {delegator, delegate}) {
+        if (!other) continue;
+        other->delegate = other->delegator = nullptr;
+        if (flags & systemWindowDestroyed) other->flags |= systemWindowDestroyed;
+        if (other == delegator || (other->flags & autoDelete)) delete other;
+    }
+    delegate = delegator = nullptr;
     // The control's own procedure takes the messages of its destruction: this object is going.
     if (handle && previousProc && !(flags & systemWindowDestroyed) && IsWindow(handle))
         SetWindowLong(handle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
@@ -142,6 +157,7 @@ HBRUSH comboBoxBrush(CtrlWindow& control, const Event& event) {
 LRESULT controlWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* control = dynamic_cast<CtrlWindow*>(windowObject(handle));
     if (!control) return 0;
+    if (control->delegate) control = control->delegate;
     const Event event{lParam, wParam, message, handle};
     int16_t result = 0;
     switch (message) {

@@ -6,6 +6,7 @@
 #include "framework/core/WindowProcedures.h"
 #include "framework/dialogs/ButtonCtrl.h"
 #include "framework/dialogs/ComboBoxCtrl.h"
+#include "framework/dialogs/ControlClassRegistry.h"
 #include "framework/dialogs/DialogFrame.h"
 #include "framework/dialogs/EditCtrl.h"
 #include "framework/dialogs/ListBoxCtrl.h"
@@ -276,4 +277,75 @@ TEST_F(DialogTest, OnlyComboBoxesAnswerTheControlColourMessage) {
     EXPECT_NE(SendMessage(combo->handle, WM_CTLCOLOR, static_cast<WPARAM>(dc), MAKELPARAM(0, CTLCOLOR_BTN)),
               static_cast<LRESULT>(sharedControlBrush));
     ReleaseDC(dialog.handle, dc);
+}
+
+namespace {
+
+// The window procedure of a control class of the registry, counting what reaches it.
+int spinnerMessages = 0;
+LRESULT spinnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ++spinnerMessages;
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+class Attached : public CtrlWindow {
+public:
+    Attached(Window* dialog, uint16_t id, int& deleted) : CtrlWindow(dialog, id), deleted(deleted) {}
+    ~Attached() override { ++deleted; }
+    int16_t onChar(const Event&) override {
+        ++chars;
+        return 1;
+    }
+    int& deleted;
+    int chars = 0;
+};
+
+TemplateBuilder spinnerDialog() {
+    WNDCLASS spinner{};
+    spinner.lpfnWndProc = spinnerProc;
+    spinner.hInstance = Application::instanceHandle();
+    spinner.lpszClassName = "Spinner";
+    RegisterClass(&spinner);
+    registerControlClass("Spinner", spinnerProc, 0, 0);
+    TemplateBuilder builder(dialogStyle, 10, 10, 200, 120, "Spinners");
+    builder.item(0, "Spinner", "", 120, WS_TABSTOP, 5, 5, 40, 12);
+    return builder;
+}
+
+} // namespace
+
+// A wrapper attached over a control of a registered class does not take the window over: the old object
+// keeps it and hands its messages to the new one, which the class's procedure backs; both go with the
+// window, or with the dialog, once.
+TEST_F(DialogTest, AttachingOverARegisteredClassControlDelegatesToTheNewObject) {
+    serve(617, spinnerDialog());
+    for (bool windowFirst : {false, true}) {
+        SCOPED_TRACE(windowFirst ? "the window destroyed first" : "the dialog deleted first");
+        auto* dialog = new CommandDialog(owner, 617);
+        Window* old = dialog->findChild(120);
+        ASSERT_TRUE(old && old->handle);
+        HWND spinner = old->handle;
+        int deleted = 0;
+        auto* attached = new Attached(dialog, 120, deleted);
+        EXPECT_EQ(dialog->findChild(120), attached);
+        EXPECT_EQ(attached->handle, spinner);
+        EXPECT_EQ(application->winMap->find(spinner), old) << "the old object keeps its window";
+        EXPECT_TRUE(attached->flags & Window::autoDelete);
+        EXPECT_NE(attached->kind, CtrlWindow::registeredClass);
+
+        SendMessage(spinner, WM_CHAR, 'x', 0);
+        EXPECT_EQ(attached->chars, 1) << "the window's messages reach the new object";
+        int before = spinnerMessages;
+        SendMessage(spinner, WM_GETTEXTLENGTH, 0, 0);
+        EXPECT_EQ(spinnerMessages, before + 1) << "what it leaves goes to the class's procedure";
+
+        if (windowFirst) {
+            DestroyWindow(spinner);
+            EXPECT_EQ(deleted, 1);
+            EXPECT_EQ(dialog->findChild(120), nullptr);
+            EXPECT_EQ(application->winMap->find(spinner), nullptr);
+        }
+        delete dialog;
+        EXPECT_EQ(deleted, 1);
+    }
 }
