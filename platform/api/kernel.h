@@ -53,9 +53,9 @@ enum : UINT {
 
 struct FILESTATUS {
     uint64_t size;
-    BOOL regular;   // FALSE for a directory, FIFO, socket or device
+    BOOL regular; // FALSE for a directory, FIFO, socket or device
     BOOL directory;
-    UINT failure;   // when GetFileStatus returns FALSE: one of the values above, else 0
+    UINT failure; // when GetFileStatus returns FALSE: one of the values above, else 0
 };
 
 // The status of what the name stands for (symbolic links followed); FALSE when it cannot be had, with the

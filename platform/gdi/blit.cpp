@@ -149,7 +149,8 @@ BOOL ScrollDC(HDC handle, int dx, int dy, LPCRECT scroll, LPCRECT clip, HRGN upd
                           surface.row(row) + r.left);
         canvas.touched(movedBounds);
         for (host::TextRun& run : runs)
-            canvas.drewText(boxOf(run.rect).intersect(movedBounds), std::move(run.text), std::move(run.edges));
+            canvas.drewText(boxOf(run.rect).intersect(movedBounds), std::move(run.text),
+                            std::move(run.edges));
     }
 
     uncovered.offset(-dc->origin.x, -dc->origin.y);

@@ -72,7 +72,8 @@ void Surface::addText(const RECT& r, std::string text, std::vector<int> edges) {
     if (text.empty()) return;
     TextRun run{r, std::move(text), std::move(edges)};
     // The characters of a clipped run that lie wholly outside what is shown are not part of it.
-    if (run.edges.size() == run.text.size() + 1 && (run.edges.front() < r.left || run.edges.back() > r.right)) {
+    if (run.edges.size() == run.text.size() + 1 &&
+        (run.edges.front() < r.left || run.edges.back() > r.right)) {
         TextRun whole = run;
         whole.rect.left = static_cast<int16_t>(std::min<int>(r.left, run.edges.front()));
         whole.rect.right = static_cast<int16_t>(std::max<int>(r.right, run.edges.back()));

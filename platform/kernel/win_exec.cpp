@@ -1,8 +1,8 @@
 // WinExec: starts a program found on PATH with posix_spawnp, without a shell, so that no character of a
 // file name (";", "$(...)", quotes) can run anything. The command line is split at blanks into the
-// program and its arguments; WinExecWithArgument adds one argument that is not split. The program is not waited for; a SIGCHLD handler reaps the children started
-// here (and only those, so other code waiting for its own children is not disturbed), which leaves none
-// of them a zombie.
+// program and its arguments; WinExecWithArgument adds one argument that is not split. The program is not
+// waited for; a SIGCHLD handler reaps the children started here (and only those, so other code waiting for
+// its own children is not disturbed), which leaves none of them a zombie.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>

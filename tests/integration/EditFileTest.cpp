@@ -40,8 +40,9 @@ TEST_F(ViewerEditFile, ThePathReachesTheEditorAsOneArgumentBehindTheSettingsWord
         SCOPED_TRACE(c.file);
         std::filesystem::remove(folder + "/edited.bin");
         writeFile(c.file, "text\n");
-        RunResult result = run(std::string("drop \"Orvane Rova Varuer\" \"") + c.script + "\"\nkey Ctrl+E\ndump\n",
-                               {}, "PATH=\"$PWD:$PATH\" ");
+        RunResult result =
+            run(std::string("drop \"Orvane Rova Varuer\" \"") + c.script + "\"\nkey Ctrl+E\ndump\n", {},
+                "PATH=\"$PWD:$PATH\" ");
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         const std::string dump = result.dumps().at(0);
         EXPECT_FALSE(contains(dump, "Could not run editor")) << dump;

@@ -151,8 +151,8 @@ TEST_F(InstalledViewer, OpensSearchesCopiesAndKeepsItsSettingsBesideTheProgram) 
 // A file manager's "Open With" hands over full paths, one argument each, whatever the names hold.
 TEST_F(InstalledViewer, OpenWithThroughTheDesktopEntryOpensEveryFileWhateverItsName) {
     std::vector<std::string> files;
-    for (std::string name : {"my file.txt", "tab\tand \"quotes\" 'too'.txt", "-hyphen first.txt",
-                             "caf\xc3\xa9 \xe9.txt"}) {
+    for (std::string name :
+         {"my file.txt", "tab\tand \"quotes\" 'too'.txt", "-hyphen first.txt", "caf\xc3\xa9 \xe9.txt"}) {
         std::ofstream(root / name) << "inside " << name << "\n";
         files.push_back((root / name).string());
     }

@@ -428,7 +428,8 @@ TEST(Text, ARunClippedOrDrawnOverKeepsTheCharactersStillSeen) {
     HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     RECT left{0, 0, static_cast<int16_t>(w + 1), 20};
     FillRect(c.dc(), &left, black);
-    EXPECT_EQ(runsOf(c), std::vector<std::string>{"bc " + std::to_string(w + 1) + "-" + std::to_string(2 * w + 1)});
+    EXPECT_EQ(runsOf(c),
+              std::vector<std::string>{"bc " + std::to_string(w + 1) + "-" + std::to_string(2 * w + 1)});
 
     TextOut(c.dc(), 100, 0, "middle", 6);
     RECT inside{static_cast<int16_t>(100 + 2 * w), 0, static_cast<int16_t>(100 + 4 * w), 20};
