@@ -1,5 +1,5 @@
+#include <cstdlib>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,9 +13,8 @@ using ViewerScrollBar = ViewerRun;
 
 // The first line on the page, from the status bar's "Line N/M" text.
 int firstLineShown(const std::string& dump) {
-    std::smatch match;
-    static const std::regex line("\"Line ([0-9]+)/");
-    return std::regex_search(dump, match, line) ? std::stoi(match[1]) : -1;
+    size_t at = dump.find("\"Line ");
+    return at == std::string::npos ? -1 : std::atoi(dump.c_str() + at + 6);
 }
 
 // At the end of files around the bar's 16-bit limit, the down arrow never moves the page back up: the
