@@ -99,7 +99,7 @@ TEST(BitBlt, TextDrawnOffScreenIsRecordedWhereItIsCopiedWhole) {
     EXPECT_EQ(bitmap->surface.textRuns[0].text, "Hello") << "the rest of the H is still seen";
     EXPECT_EQ(bitmap->surface.textRuns[0].rect.left, 12);
     // A copy of part of the run carries the characters it holds some of.
-    const std::vector<int>& edges = bitmap->surface.textRuns[0].edges;
+    const std::vector<int> edges = bitmap->surface.textRuns[0].edges;
     ASSERT_EQ(edges.size(), 6u);
     BitBlt(shown.dc(), 100, 0, edges[2] - 10, 40, off.dc(), 10, 0, SRCCOPY);
     ASSERT_EQ(bitmap->surface.textRuns.size(), 2u);
