@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     int showCommand = takeOption(argc, argv, "--iconic") ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
     std::string commandLine = joinArguments(argc - 1, argv + 1);
     application = new Application(programInstance, 0, commandLine.c_str(), showCommand);
-    runViewer(*application);
+    runViewer(*application, fileNamesOf(argc - 1, argv + 1));
     int exitCode = application->exitCode;
     delete application;
     application = nullptr;

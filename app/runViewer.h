@@ -1,6 +1,9 @@
 // The viewer's run: the frame, the files of the command line, the message loop, the frame's end.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class Application;
 
-void runViewer(Application& application);
+void runViewer(Application& application, const std::vector<std::string>& fileNames);

@@ -40,6 +40,21 @@ const std::array<char, 256>& cellGlyphs() {
     return glyphs;
 }
 
+// The caption of the box for a name that stands for no regular file, by what it stands for.
+const char* refusalOf(const FILESTATUS& status, bool known) {
+    if (known) return status.directory ? "File does not exist" : "Not a regular file";
+    switch (status.failure) {
+    case FILE_BROKEN_LINK:
+        return "Link cannot be followed";
+    case FILE_ACCESS_DENIED:
+        return "Access denied";
+    case FILE_NAME_TOO_LONG:
+        return "File name too long";
+    default:
+        return "File does not exist";
+    }
+}
+
 } // namespace
 
 FileBuffer::FileBuffer(const char* name) {
@@ -50,12 +65,12 @@ FileBuffer::FileBuffer(const char* name) {
         if (!chosen.ok) return;
         name = chosen.path;
     }
-    LoadResult result = LoadResult::NoRegularFile;
-    if (std::strlen(name) < sizeof fileName) {
-        std::strcpy(fileName, name);
-        result = loadFile();
+    if (std::strlen(name) >= sizeof fileName) {
+        showBufferMessage(name, "File name too long");
+        return;
     }
-    if (result == LoadResult::NoRegularFile) showBufferMessage(name, "File does not exist");
+    std::strcpy(fileName, name);
+    if (loadFile() == LoadResult::Refused) showBufferMessage(name, refusal);
 }
 
 FileBuffer::~FileBuffer() {
@@ -71,7 +86,11 @@ int FileBuffer::load() {
 FileBuffer::LoadResult FileBuffer::loadFile() {
     releaseData();
     FILESTATUS status;
-    if (!GetFileStatus(fileName, &status) || !status.regular) return LoadResult::NoRegularFile;
+    bool known = GetFileStatus(fileName, &status) != 0;
+    if (!known || !status.regular) {
+        refusal = refusalOf(status, known);
+        return LoadResult::Refused;
+    }
     dataSize = static_cast<int64_t>(status.size);
 
     dataBlock = GlobalAlloc(GMEM_MOVEABLE, status.size);

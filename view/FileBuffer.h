@@ -64,7 +64,8 @@ public:
     HGLOBAL dataBlock = 0;
 
 private:
-    enum class LoadResult { Loaded, NoRegularFile, Reported };
+    enum class LoadResult { Loaded, Refused, Reported };
+    // Refused: the name stands for no regular file that can be read; refusal then says why.
     LoadResult loadFile();
     LoadResult failLoad(const char* text, const char* caption);
     void releaseData();
@@ -74,4 +75,6 @@ private:
     // Renders the line from the read cursor on into lineImage; returns where the line ends (its newline
     // byte or the end of the data).
     const char* renderLine(int width, int firstColumn);
+
+    const char* refusal = nullptr;
 };

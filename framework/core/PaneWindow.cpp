@@ -140,8 +140,8 @@ LRESULT paneWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
         break;
     case WM_COMMAND:
     case WM_SYSCOMMAND:
-        if (pane->dispatchCommand(event)) return 0;
-        result = pane->onCommand(event);
+        result = static_cast<int16_t>(pane->dispatchCommand(event));
+        if (!result) result = pane->onCommand(event);
         break;
     case WM_HSCROLL:
     case WM_VSCROLL:

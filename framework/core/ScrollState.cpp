@@ -11,40 +11,40 @@ void ScrollState::setRange(int16_t low, int16_t high) {
     if (owner && IsWindow(owner->handle)) SetScrollRange(owner->handle, bar, minimum, maximum, TRUE);
 }
 
-int16_t ScrollState::clamped(int16_t p) const {
+int16_t ScrollState::clamped(int32_t p) const {
     if (p > maximum) p = maximum;
     if (p < minimum) p = minimum;
-    return p;
+    return static_cast<int16_t>(p);
 }
 
 void ScrollState::showPosition() const {
     if (owner && IsWindow(owner->handle)) SetScrollPos(owner->handle, bar, position, TRUE);
 }
 
-void ScrollState::setThumb(int16_t p) {
+void ScrollState::setThumb(int32_t p) {
     position = clamped(p);
     showPosition();
 }
 
-void ScrollState::setPosition(int16_t p) {
+void ScrollState::setPosition(int32_t p) {
     previousPosition = position;
     position = clamped(p);
     showPosition();
 }
 
-void ScrollState::follow(uint16_t code, int16_t thumbPosition, void (ScrollState::*thumbMove)(int16_t)) {
+void ScrollState::follow(uint16_t code, int16_t thumbPosition, void (ScrollState::*thumbMove)(int32_t)) {
     switch (code) {
     case SB_LINEUP:
-        setPosition(static_cast<int16_t>(position - line));
+        setPosition(int32_t{position} - line);
         break;
     case SB_LINEDOWN:
-        setPosition(static_cast<int16_t>(position + line));
+        setPosition(int32_t{position} + line);
         break;
     case SB_PAGEUP:
-        setPosition(static_cast<int16_t>(position - page));
+        setPosition(int32_t{position} - page);
         break;
     case SB_PAGEDOWN:
-        setPosition(static_cast<int16_t>(position + page));
+        setPosition(int32_t{position} + page);
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:

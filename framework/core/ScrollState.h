@@ -14,14 +14,15 @@ public:
     explicit ScrollState(Window* owner);
 
     void setRange(int16_t minimum, int16_t maximum);
-    // Clamps p to the range and moves there without touching previousPosition.
-    void setThumb(int16_t p);
+    // Clamps p to the range and moves there without touching previousPosition. p is wide, so that a step
+    // past either end of the 16-bit range stops at the end instead of wrapping round to the other.
+    void setThumb(int32_t p);
     // Clamps p to the range and moves there, keeping the old position as previousPosition.
-    void setPosition(int16_t p);
+    void setPosition(int32_t p);
     void setPrevious(int16_t p) { previousPosition = p; }
     // Follows a scroll-bar action (SB_LINEUP ... SB_BOTTOM): a line or a page up or down, the top or the
     // bottom; the thumb codes move to thumbPosition through thumbMove (setThumb or setPosition).
-    void follow(uint16_t code, int16_t thumbPosition, void (ScrollState::*thumbMove)(int16_t));
+    void follow(uint16_t code, int16_t thumbPosition, void (ScrollState::*thumbMove)(int32_t));
 
     int16_t minimum = 0;
     int16_t maximum = 800;
@@ -33,6 +34,6 @@ public:
     int16_t bar;
 
 private:
-    int16_t clamped(int16_t p) const;
+    int16_t clamped(int32_t p) const;
     void showPosition() const;
 };

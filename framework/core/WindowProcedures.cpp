@@ -35,10 +35,14 @@ HBRUSH controlColourBrush(Window& window, const Event& event) {
                 break;
             }
     }
-    if (!child || child->background == noBackground) return 0;
-    COLORREF colour = child->background;
-    if (colour == parentBackground) colour = child->parent ? child->parent->background : window.background;
-    auto dc = static_cast<HDC>(event.wParam);
+    if (!child) return 0;
+    return sharedControlBrushFor(child->background, child->parent ? child->parent : &window,
+                                 static_cast<HDC>(event.wParam));
+}
+
+HBRUSH sharedControlBrushFor(COLORREF colour, const Window* parent, HDC dc) {
+    if (colour == noBackground) return 0;
+    if (colour == parentBackground) colour = parent ? parent->background : GetSysColor(COLOR_WINDOW);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, colour);
     if (sharedControlBrush) DeleteObject(sharedControlBrush);

@@ -28,5 +28,8 @@ ProcedureStep sharedProcedureStep(Window& window, const Event& event);
 
 // The WM_CTLCOLOR step shared by the procedures: the brush to return, or 0 for default processing.
 HBRUSH controlColourBrush(Window& window, const Event& event);
+// The shared control brush of the colour, made anew, with the DC's text and background colours set: 0 for
+// no background; parent's background takes the parent's colour.
+HBRUSH sharedControlBrushFor(COLORREF colour, const Window* parent, HDC dc);
 // Marks the system window destroyed, forgets the handle and deletes an autoDelete object (WM_NCDESTROY).
 void systemWindowDestroyed(Window& window);

@@ -46,7 +46,6 @@ void CtrlWindow::attachTo(Window* dialog, uint16_t controlId) {
     if (layout) layout->attachWindow(this);
     id = old->id;
     handle = old->handle;
-    old->handle = 0;
     style = old->style;
     className = old->className;
     title = old->title;
@@ -60,17 +59,33 @@ void CtrlWindow::attachTo(Window* dialog, uint16_t controlId) {
     old->verticalScroll = old->horizontalScroll = nullptr;
     if (verticalScroll) verticalScroll->owner = this;
     flags = old->flags;
-    kind = old->kind;
     previousProc = old->previousProc;
     boundVariable = old->boundVariable;
     bindingMode = old->bindingMode;
     acceptEmpty = old->acceptEmpty;
+    if (old->kind == registeredClass) {
+        // The old object stays the window's and hands its messages on; this one lives as long as the window.
+        flags |= autoDelete;
+        old->delegate = this;
+        delegator = old;
+        return;
+    }
+    kind = old->kind;
+    old->handle = 0;
     if (handle && application && application->winMap) application->winMap->insert(handle, this);
     delete old;
 }
 
 CtrlWindow::~CtrlWindow() {
     if (unattachedIn) unattachedIn->releaseUnattached(this);
+    // The two objects of one window go together; the one that saw the window destroyed tells the other.
+    for (CtrlWindow* other : {delegator, delegate}) {
+        if (!other) continue;
+        other->delegate = other->delegator = nullptr;
+        if (flags & systemWindowDestroyed) other->flags |= systemWindowDestroyed;
+        if (other == delegator || (other->flags & autoDelete)) delete other;
+    }
+    delegate = delegator = nullptr;
     // The control's own procedure takes the messages of its destruction: this object is going.
     if (handle && previousProc && !(flags & systemWindowDestroyed) && IsWindow(handle))
         SetWindowLong(handle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
@@ -122,9 +137,27 @@ void CtrlWindow::unbind(uint16_t code) {
     }
 }
 
+namespace {
+
+// The second colour slot's value until a colour is set.
+constexpr COLORREF unsetColour = 0xFFFFFFFF;
+
+// A combo box answers WM_CTLCOLOR for its edit and list parts with its second colour and for the rest with
+// its background; the other controls leave the message to their bindings and their own procedure.
+HBRUSH comboBoxBrush(CtrlWindow& control, const Event& event) {
+    if (control.kind != CtrlWindow::comboBox || event.highWord() == CTLCOLOR_MSGBOX) return 0;
+    bool part = event.highWord() == CTLCOLOR_EDIT || event.highWord() == CTLCOLOR_LISTBOX;
+    COLORREF colour = part ? control.textColour : control.background;
+    if (colour == unsetColour) return 0;
+    return sharedControlBrushFor(colour, control.parent, static_cast<HDC>(event.wParam));
+}
+
+} // namespace
+
 LRESULT controlWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* control = dynamic_cast<CtrlWindow*>(windowObject(handle));
-    if (!control) return DefWindowProc(handle, message, wParam, lParam);
+    if (!control) return 0;
+    if (control->delegate) control = control->delegate;
     const Event event{lParam, wParam, message, handle};
     int16_t result = 0;
     switch (message) {
@@ -135,12 +168,23 @@ LRESULT controlWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
                         : DefWindowProc(handle, message, wParam, lParam);
     }
     case WM_CHAR:
-        result = static_cast<int16_t>(control->dispatchBound(event));
-        if (!result) result = control->onChar(event);
+    case WM_SYSCHAR:
+        result = control->onChar(event);
         break;
     case WM_COMMAND:
         result = static_cast<int16_t>(control->dispatchCommand(event));
         if (!result) result = control->onCommand(event);
+        break;
+    case WM_CTLCOLOR:
+        if (HBRUSH brush = comboBoxBrush(*control, event)) return brush;
+        result = static_cast<int16_t>(control->dispatchBound(event));
+        break;
+    case WM_SETCURSOR:
+    case WM_NCHITTEST:
+    case WM_TIMER:
+    case WM_INITMENU:
+    case WM_MENUSELECT:
+        result = static_cast<int16_t>(control->dispatchBound(event));
         break;
     default: {
         ProcedureStep step = sharedProcedureStep(*control, event);
@@ -148,6 +192,6 @@ LRESULT controlWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
         result = step.result;
     }
     }
-    if (result != 0) return 0;
+    if (result != 0) return result; // sign-extended
     return control->defaultProc(&event);
 }

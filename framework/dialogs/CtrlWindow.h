@@ -61,6 +61,10 @@ public:
     void* boundVariable = nullptr;
     uint16_t bindingMode = unbound;
     uint16_t acceptEmpty = 0;
+    // A wrapper attached over a control of a registered class: the old object keeps the window and gives
+    // its messages to the new one, its delegate; each deletes the other with itself.
+    CtrlWindow* delegate = nullptr;
+    CtrlWindow* delegator = nullptr;
 
 protected:
     // Subclasses the created window: it enters the WinMap and its messages come to controlWindowProc.

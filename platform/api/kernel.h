@@ -42,13 +42,25 @@ constexpr HFILE HFILE_ERROR = -1;
 constexpr int MAX_PATH = 4096;
 constexpr int OF_READ = 0x0000;
 
+// Extension: why the status of a name cannot be had.
+enum : UINT {
+    FILE_NOT_FOUND = 1,     // no such file, or a folder on the way is none
+    FILE_BROKEN_LINK = 2,   // a symbolic link leads nowhere or round in a loop
+    FILE_ACCESS_DENIED = 3, // a folder on the way may not be searched
+    FILE_NAME_TOO_LONG = 4,
+    FILE_STATUS_FAILED = 5, // any other error of the system
+};
+
 // Extension: the size and kind of a file, as GetFileStatus gives them.
 struct FILESTATUS {
     uint64_t size;
     BOOL regular; // FALSE for a directory, FIFO, socket or device
+    BOOL directory;
+    UINT failure; // when GetFileStatus returns FALSE: one of the values above, else 0
 };
 
-// Extension: the status of what the name stands for (symbolic links followed); FALSE when it cannot be had.
+// Extension: the status of what the name stands for (symbolic links followed); FALSE when it cannot be had,
+// with the reason in failure.
 BOOL GetFileStatus(LPCSTR path, FILESTATUS* status);
 // Opens a regular file for reading (mode OF_READ). Opening never waits: anything but a regular file is
 // refused with HFILE_ERROR, also when the name was replaced since its status was taken.
@@ -119,7 +131,12 @@ DWORD SizeofResource(HINSTANCE instance, HRSRC resource);
 HINSTANCE LoadLibrary(LPCSTR name);
 void FreeLibrary(HINSTANCE library);
 // Starts a program found on PATH without a shell; 32 or more on success, an error value below 32 otherwise.
+// The command line is split at blanks into the program and its arguments.
 UINT WinExec(LPCSTR commandLine, UINT showCommand);
+// Extension: WinExec with one argument more after the words of the command line: lastArgument exactly as it
+// stands, blanks, quotes and all, as a file's path must reach the program. A command line of no words starts
+// nothing (2), so the argument is never run as the program.
+UINT WinExecWithArgument(LPCSTR commandLine, LPCSTR lastArgument, UINT showCommand);
 
 // ---- Arithmetic ----
 // a * b / c with the product in 64 bits, rounded to the nearest integer (halves away from zero); -1 when c is

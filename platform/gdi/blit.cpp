@@ -1,7 +1,8 @@
 // Copies between device contexts: BitBlt with the ternary raster operations, and ScrollDC. Between a
 // monochrome and a colour DC the documented conversions hold: monochrome 0 becomes the destination's
 // text colour and 1 its background colour; a colour becomes 1 where it equals the source's background
-// colour and 0 elsewhere. Text runs copied whole with SRCCOPY stay on record at their new place.
+// colour and 0 elsewhere. What SRCCOPY copies of a text run, with the run's rows whole, stays on record at
+// its new place.
 #include <algorithm>
 
 #include "platform/gdi/gdi_private.h"
@@ -12,17 +13,13 @@ namespace {
 
 constexpr uint8_t kSrcCopy = 0xCC;
 
-bool inside(const RECT& inner, const Box& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-// The text runs lying wholly inside the box, moved by (dx, dy).
+// What the box holds of the text runs whose rows it holds whole, moved by (dx, dy).
 std::vector<host::TextRun> runsInside(const host::Surface& surface, const Box& box, int dx, int dy) {
     std::vector<host::TextRun> runs;
     for (const host::TextRun& run : surface.textRuns)
-        if (inside(run.rect, box))
-            runs.push_back(host::TextRun{rectOf(boxOf(run.rect).offset(dx, dy)), run.text});
+        if (run.rect.top >= box.top && run.rect.bottom <= box.bottom)
+            if (std::optional<host::TextRun> part = run.cut(box.left, box.right))
+                runs.push_back(part->moved(dx, dy));
     return runs;
 }
 
@@ -109,7 +106,7 @@ BOOL BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandl
     });
     canvas.touched(copied);
     for (host::TextRun& run : runs)
-        canvas.drewText(boxOf(run.rect).intersect(copied), std::move(run.text));
+        canvas.drewText(boxOf(run.rect).intersect(copied), std::move(run.text), std::move(run.edges));
     return TRUE;
 }
 
@@ -152,7 +149,8 @@ BOOL ScrollDC(HDC handle, int dx, int dy, LPCRECT scroll, LPCRECT clip, HRGN upd
                           surface.row(row) + r.left);
         canvas.touched(movedBounds);
         for (host::TextRun& run : runs)
-            canvas.drewText(boxOf(run.rect).intersect(movedBounds), std::move(run.text));
+            canvas.drewText(boxOf(run.rect).intersect(movedBounds), std::move(run.text),
+                            std::move(run.edges));
     }
 
     uncovered.offset(-dc->origin.x, -dc->origin.y);

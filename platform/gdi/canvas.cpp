@@ -65,7 +65,7 @@ void Canvas::marked(const Box& box) {
 }
 
 // The run is recorded over the bounds of its visible parts.
-void Canvas::drewText(const Box& box, std::string text) {
+void Canvas::drewText(const Box& box, std::string text, std::vector<int> edges) {
     if (!surface_) return;
     std::optional<Box> shown;
     forEachClipped(box, [&](const Box& part) {
@@ -74,7 +74,7 @@ void Canvas::drewText(const Box& box, std::string text) {
                             std::max(shown->right, part.right), std::max(shown->bottom, part.bottom)}
                       : part;
     });
-    if (shown) surface_->addText(rectOf(*shown), std::move(text));
+    if (shown) surface_->addText(rectOf(*shown), std::move(text), std::move(edges));
 }
 
 } // namespace platform::gdi

@@ -263,7 +263,8 @@ public:
     // The box is to be presented again; the text under it stays on record (a line that belongs to it).
     void marked(const Box& box);
     // Text was drawn into the box: it is recorded as a visible run.
-    void drewText(const Box& box, std::string text);
+    // edges: where each character's cell begins and the last one ends, in surface x coordinates.
+    void drewText(const Box& box, std::string text, std::vector<int> edges);
 
 private:
     host::Surface* surface_ = nullptr;

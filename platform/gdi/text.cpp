@@ -225,7 +225,9 @@ Box paintText(Canvas& canvas, RealizedFont& font, int left, int top, const char*
     auto band = [&](Band b) { return Box{box.left, top + b.top, box.right, top + b.top + b.height}; };
     if (tm.tmUnderlined) fillTextBand(canvas, area, band(font.underline()), paint.foreground);
     if (tm.tmStruckOut) fillTextBand(canvas, area, band(font.strikeOut()), paint.foreground);
-    canvas.drewText(area, std::string(text, static_cast<size_t>(count)));
+    std::vector<int> edges = std::move(starts);
+    edges.push_back(x);
+    canvas.drewText(area, std::string(text, static_cast<size_t>(count)), std::move(edges));
     return box;
 }
 

@@ -27,10 +27,19 @@ inline COLORREF colorFromPixel(Pixel p) {
 }
 
 // A run of text as TextOut drew it, in surface coordinates. The headless host reports the runs that are
-// still visible; drawing over a run's rectangle removes it.
+// still visible: what a clip or later drawing leaves of a run is the run's visible part, the characters of
+// which some of the cell can still be seen.
 struct TextRun {
-    RECT rect;
+    RECT rect; // the bounds of what is visible
     std::string text;
+    // Where each character's cell begins and where the last one ends, in surface x coordinates: one more
+    // than the characters. Empty when not known; such a run is not cut but goes whole when drawn over.
+    std::vector<int> edges;
+
+    TextRun moved(int dx, int dy) const;
+    // The part of the run between the two x coordinates, with the characters seen there; none when no
+    // character is.
+    std::optional<TextRun> cut(int left, int right) const;
 };
 
 // The pixels of one top-level window (its whole window rectangle, non-client area included) or of a
@@ -46,9 +55,11 @@ struct Surface {
     void resize(int w, int h);
     Pixel* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
     const Pixel* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
-    // Removes every text run that the rectangle overlaps (something was drawn over it).
+    // Something was drawn over the rectangle: a run it covers from top to bottom keeps the parts to either
+    // side, one it covers otherwise goes.
     void coverText(const RECT& r);
-    void addText(const RECT& r, std::string text);
+    // Records the run as shown within the rectangle, over what was there.
+    void addText(const RECT& r, std::string text, std::vector<int> edges = {});
     // Every drawing operation marks what it touched; the window manager presents it and clears it.
     void markDirty(const RECT& r);
     RECT takeDirty();

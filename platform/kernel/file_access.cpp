@@ -11,11 +11,44 @@
 
 #include "platform/api/kernel.h"
 
+namespace {
+
+// A name that stat cannot follow but lstat finds is a symbolic link whose target is missing.
+UINT statusFailure(const char* path, int error) {
+    struct stat link;
+    switch (error) {
+    case ENOENT:
+        return lstat(path, &link) == 0 && S_ISLNK(link.st_mode) ? FILE_BROKEN_LINK : FILE_NOT_FOUND;
+    case ENOTDIR:
+        return FILE_NOT_FOUND;
+    case ELOOP:
+        return FILE_BROKEN_LINK;
+    case EACCES:
+        return FILE_ACCESS_DENIED;
+    case ENAMETOOLONG:
+        return FILE_NAME_TOO_LONG;
+    default:
+        return FILE_STATUS_FAILED;
+    }
+}
+
+} // namespace
+
 BOOL GetFileStatus(LPCSTR path, FILESTATUS* status) {
+    if (!status) return FALSE;
+    *status = FILESTATUS{};
+    if (!path) {
+        status->failure = FILE_NOT_FOUND;
+        return FALSE;
+    }
     struct stat info;
-    if (!path || !status || stat(path, &info) != 0) return FALSE;
+    if (stat(path, &info) != 0) {
+        status->failure = statusFailure(path, errno);
+        return FALSE;
+    }
     status->size = static_cast<uint64_t>(info.st_size);
     status->regular = S_ISREG(info.st_mode) ? TRUE : FALSE;
+    status->directory = S_ISDIR(info.st_mode) ? TRUE : FALSE;
     return TRUE;
 }
 

@@ -1,8 +1,8 @@
 // WinExec: starts a program found on PATH with posix_spawnp, without a shell, so that no character of a
 // file name (";", "$(...)", quotes) can run anything. The command line is split at blanks into the
-// program and its arguments. The program is not waited for; a SIGCHLD handler reaps the children started
-// here (and only those, so other code waiting for its own children is not disturbed), which leaves none
-// of them a zombie.
+// program and its arguments; WinExecWithArgument adds one argument that is not split. The program is not
+// waited for; a SIGCHLD handler reaps the children started here (and only those, so other code waiting for
+// its own children is not disturbed), which leaves none of them a zombie.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -109,12 +109,8 @@ std::vector<std::string> splitAtBlanks(const char* line) {
     return words;
 }
 
-} // namespace
-
-// The show command is the started program's own business on this desktop.
-UINT WinExec(LPCSTR commandLine, UINT) {
-    std::vector<std::string> words = splitAtBlanks(commandLine ? commandLine : "");
-    if (words.empty()) return fileNotFound;
+// Starts the program words[0] with all the words as its arguments.
+UINT start(std::vector<std::string> words) {
     std::vector<char*> arguments;
     for (std::string& word : words)
         arguments.push_back(word.data());
@@ -143,4 +139,20 @@ UINT WinExec(LPCSTR commandLine, UINT) {
     // The child may have ended before its slot was filled, its SIGCHLD finding nothing to reap.
     if (waitpid(pid, nullptr, WNOHANG) == pid) slot->store(0);
     return started;
+}
+
+} // namespace
+
+// The show command is the started program's own business on this desktop.
+UINT WinExec(LPCSTR commandLine, UINT) {
+    std::vector<std::string> words = splitAtBlanks(commandLine ? commandLine : "");
+    if (words.empty()) return fileNotFound;
+    return start(std::move(words));
+}
+
+UINT WinExecWithArgument(LPCSTR commandLine, LPCSTR lastArgument, UINT) {
+    std::vector<std::string> words = splitAtBlanks(commandLine ? commandLine : "");
+    if (words.empty() || !lastArgument) return fileNotFound;
+    words.emplace_back(lastArgument);
+    return start(std::move(words));
 }

@@ -31,13 +31,13 @@ void movePixels(host::Surface& surface, const Region& source, const Region& dest
 void moveText(host::Surface& surface, const Region& source, const Region& destination, int dx, int dy) {
     std::vector<host::TextRun> moved;
     for (const host::TextRun& run : surface.textRuns) {
-        RECT to = offsetRect(run.rect, dx, dy);
-        if (inside(run.rect, source) && inside(to, destination)) moved.push_back(host::TextRun{to, run.text});
+        host::TextRun to = run.moved(dx, dy);
+        if (inside(run.rect, source) && inside(to.rect, destination)) moved.push_back(std::move(to));
     }
     for (const RECT& r : source.rects())
         surface.coverText(r);
     for (host::TextRun& run : moved)
-        surface.addText(run.rect, std::move(run.text));
+        surface.addText(run.rect, std::move(run.text), std::move(run.edges));
 }
 
 } // namespace

@@ -130,7 +130,8 @@ TEST_F(ViewerCommands, NextAndPrevWindowKeysMoveTheActivation) {
     EXPECT_EQ(childTitles(result.dumps()[2]).size(), 3u);
 }
 
-// A name without an extension gets a "." so that the editor adds none; the window leaves the viewer.
+// The editor gets the file's name as it is, with nothing added to a name without an extension; the
+// window leaves the viewer.
 TEST_F(ViewerCommands, EditFileStartsTheEditorAndClosesTheWindow) {
     writeFakeEditor("fakeedit");
     writeFile("noext", "plain\n");
@@ -139,7 +140,7 @@ TEST_F(ViewerCommands, EditFileStartsTheEditorAndClosesTheWindow) {
         const char* file;
         const char* arguments;
     };
-    for (const Case& c : {Case{"noext", "noext."}, Case{"a.txt", "a.txt"}}) {
+    for (const Case& c : {Case{"noext", "noext"}, Case{"a.txt", "a.txt"}}) {
         std::filesystem::remove(folder + "/edited.txt");
         RunResult result = run("key Ctrl+E\ndump\n", {c.file}, "PATH=\"$PWD:$PATH\" ");
         ASSERT_EQ(result.exitCode, 0) << result.errors;

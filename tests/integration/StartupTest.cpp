@@ -22,28 +22,67 @@ TEST_F(ViewerStartup, EmptyCommandLineOpensTheFrameWithTheDocumentCommandsGrey) 
         EXPECT_TRUE(menuItem(dump, command).ends_with(" enabled")) << command << "\n" << dump;
 }
 
-// The names as the system hands them over: one command line whose blanks alone separate them.
-TEST_F(ViewerStartup, CommandLineNamesOpenInOrder) {
-    writeFile("x.txt", "ex\n");
-    writeFile("y.txt", "why\n");
-    writeFile("a-b", "hyphen inside\n");
+// A name as the dump quotes it: Windows-1252 shown in UTF-8, with quotes, backslashes and tabs escaped.
+std::string quotedInDump(const std::string& name) {
+    std::string quoted;
+    for (unsigned char c : name) {
+        if (c == '"' || c == '\\')
+            quoted += std::string("\\") + static_cast<char>(c);
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (c >= 0xA0) // the Latin-1 half of Windows-1252, as two UTF-8 bytes
+            quoted += std::string{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        else
+            quoted += static_cast<char>(c);
+    }
+    return quoted;
+}
+
+// The quoted texts of the MDI children the dump lists, as it quotes them, the one opened first first.
+std::vector<std::string> quotedChildTitles(const std::string& dump) {
+    std::vector<std::string> titles;
+    for (const std::string& line : linesStartingWith(dump, "    child MDIchildCL")) {
+        size_t open = line.find('"');
+        size_t close = open + 1;
+        while (close < line.size() && line[close] != '"')
+            close += line[close] == '\\' ? 2 : 1;
+        titles.insert(titles.begin(), line.substr(open + 1, close - open - 1));
+    }
+    return titles;
+}
+
+// Each argument is one name, whatever it holds, as the shell or the desktop hands it over; hyphens where it
+// begins are skipped.
+TEST_F(ViewerStartup, EachArgumentOpensTheFileOfThatName) {
+    const std::vector<std::string> files = {
+        "x.txt", "y.txt", "a-b", "my file.txt", "tab\there.txt", "say \"hi\" it's.txt", "caf\xe9 \xff.txt"};
+    for (const std::string& file : files)
+        writeFile(file, "text\n");
     struct Case {
         std::vector<std::string> arguments;
         std::vector<std::string> opened; // first opened first
     };
     const Case cases[] = {
-        {{"x.txt  y.txt"}, {"x.txt", "y.txt"}},
+        {{"my file.txt", "x.txt"}, {"my file.txt", "x.txt"}},
         {{"-x.txt"}, {"x.txt"}},
+        {{"--my file.txt"}, {"my file.txt"}},
         {{"x.txt", "-", "y.txt"}, {"x.txt", "y.txt"}},
         {{"a-b"}, {"a-b"}},
+        {{"tab\there.txt", "say \"hi\" it's.txt", "caf\xe9 \xff.txt"},
+         {"tab\there.txt", "say \"hi\" it's.txt", "caf\xe9 \xff.txt"}},
+        {{"--iconic", "y.txt"}, {"y.txt"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
         RunResult result = run("dump\n", c.arguments);
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         ASSERT_EQ(result.dumps().size(), 1u);
-        // Each child opens on top of the ones before it.
-        std::vector<std::string> titles = childTitles(result.dumps()[0]);
-        EXPECT_EQ(std::vector<std::string>(titles.rbegin(), titles.rend()), c.opened) << c.arguments[0];
+        const std::string dump = result.dumps()[0];
+        EXPECT_FALSE(contains(dump, "box ")) << dump;
+        std::vector<std::string> expected;
+        for (const std::string& name : c.opened)
+            expected.push_back(quotedInDump(name));
+        EXPECT_EQ(quotedChildTitles(dump), expected) << dump;
     }
 }
 

@@ -107,6 +107,26 @@ TEST_F(ViewerToolBar, RestingOnCopyShowsItsHelpUntilTheMouseLeaves) {
     EXPECT_FALSE(contains(dumps[3], help)) << dumps[3];
 }
 
+// In a narrow frame the message pane clips the help text: the dump lists the part the pane shows, as the
+// screen does, within the pane and left of the line pane's text.
+TEST_F(ViewerToolBar, AHelpTextThatThePaneClipsIsListedAsFarAsItIsShown) {
+    writeSettings("[Window]\nWidth=500\n[Find]\nLastSearch=line 2\n");
+    RunResult result = run(std::string("key F3\nmove ") + frame + " 807\nwait 1000\ndump\n", {"long.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const std::string dump = result.dumps().at(0);
+    std::optional<DumpText> help;
+    std::optional<DumpText> line;
+    const std::string whole = "Copy selected text to clipboard";
+    for (const DumpText& text : textsWithin(dump, DumpRect{0, 0, 1024, 768})) {
+        if (text.text.size() >= 4 && text.text.size() < whole.size() && whole.starts_with(text.text))
+            help = text;
+        if (text.text.starts_with("Line ")) line = text;
+    }
+    ASSERT_TRUE(help && line) << dump;
+    EXPECT_LE(help->rect.right, line->rect.left) << dump;
+    EXPECT_EQ(help->rect.top, line->rect.top) << dump;
+}
+
 TEST_F(ViewerToolBar, PressingFindAndReleasingBesideItSendsNothing) {
     RunResult first = run("dump\n", {"long.txt"});
     ASSERT_EQ(first.exitCode, 0) << first.errors;

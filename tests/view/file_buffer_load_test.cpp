@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,8 @@ void expectUnloaded(const FileBuffer& buffer) {
     EXPECT_EQ(buffer.dataBlock, 0);
 }
 
-TEST(FileBufferLoad, NamesOfNoRegularFileShowThatTheFileDoesNotExist) {
+// A name that stands for no regular file gets a box with the name that says what is wrong with it.
+TEST(FileBufferLoad, NamesOfNoRegularFileSayWhatTheyAre) {
     TempDir dir;
     std::string fifo = dir.file("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -46,15 +48,38 @@ TEST(FileBufferLoad, NamesOfNoRegularFileShowThatTheFileDoesNotExist) {
     address.sun_family = AF_UNIX;
     socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::string loop = dir.file("loop");
+    ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+    std::string dangling = dir.file("dangling");
+    ASSERT_EQ(symlink(dir.file("gone").c_str(), dangling.c_str()), 0);
+    std::string fifoLink = dir.file("fifo-link");
+    ASSERT_EQ(symlink(fifo.c_str(), fifoLink.c_str()), 0);
 
-    for (const std::string& name : {dir.file("missing"), dir.path, fifo, socketPath, std::string("/dev/null"),
-                                    std::string(""), std::string(MAX_PATH, 'n')}) {
-        SCOPED_TRACE(name.substr(0, 80));
+    const struct {
+        std::string name;
+        const char* caption;
+    } cases[] = {
+        {dir.file("missing"), "File does not exist"},
+        {dir.file("missing/below"), "File does not exist"},
+        {"", "File does not exist"},
+        {dir.path, "File does not exist"},
+        {fifo, "Not a regular file"},
+        {fifoLink, "Not a regular file"},
+        {socketPath, "Not a regular file"},
+        {"/dev/null", "Not a regular file"},
+        {loop, "Link cannot be followed"},
+        {dir.file("loop/below"), "Link cannot be followed"},
+        {dangling, "Link cannot be followed"},
+        {std::string(MAX_PATH, 'n'), "File name too long"},
+        {dir.path + "/" + std::string(300, 'n'), "File name too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 80));
         BoxRecorder boxes;
-        FileBuffer buffer(name.c_str());
+        FileBuffer buffer(c.name.c_str());
         expectUnloaded(buffer);
         EXPECT_EQ(buffer.load(), 0);
-        EXPECT_EQ(boxes.boxes, std::vector{informationBox(name, "File does not exist")})
+        EXPECT_EQ(boxes.boxes, std::vector{informationBox(c.name, c.caption)})
             << "load itself reports nothing for these";
     }
     close(listener);
@@ -74,6 +99,25 @@ TEST(FileBufferLoad, AnUnreadableFileShowsTheOpenError) {
         return boxes.boxes == std::vector{informationBox("File Open Error", "File could not be read")} ? 0
                                                                                                        : 12;
     });
+    EXPECT_EQ(result, 0);
+}
+
+TEST(FileBufferLoad, AFileInAFolderThatMayNotBeSearchedSaysSo) {
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
+    std::string closed = dir.file("closed");
+    ASSERT_EQ(mkdir(closed.c_str(), 0700), 0);
+    std::string path = closed + "/inside.txt";
+    std::ofstream(path) << "text\n";
+    ASSERT_EQ(chmod(closed.c_str(), 0), 0);
+    int result = runInChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
+        BoxRecorder boxes;
+        FileBuffer buffer(path.c_str());
+        if (buffer.isLoaded()) return 11;
+        return boxes.boxes == std::vector{informationBox(path, "Access denied")} ? 0 : 12;
+    });
+    chmod(closed.c_str(), 0700);
     EXPECT_EQ(result, 0);
 }
 

@@ -9,11 +9,13 @@
 #include "framework/core/Caret.h"
 #include "framework/core/DisplayContext.h"
 #include "framework/core/Font.h"
+#include "framework/core/KeyScroller.h"
 #include "framework/core/LayoutBox.h"
 #include "framework/core/MemoryDC.h"
 #include "framework/core/MenuWindow.h"
 #include "framework/core/PaneWindow.h"
 #include "framework/core/Pen.h"
+#include "framework/core/PixelScroller.h"
 #include "framework/core/ScrollState.h"
 #include "framework/core/Scroller.h"
 #include "framework/core/SimpleList.h"
@@ -137,6 +139,33 @@ TEST_F(FrameworkPanes, ScrollMessagesMoveTheStateThenReachOnScroll) {
     ASSERT_TRUE(IsWindow(bar));
     SendMessage(pane->handle, WM_VSCROLL, SB_LINEDOWN, MAKELPARAM(0, bar));
     EXPECT_EQ(pane->scrolls.size(), std::size(cases));
+}
+
+// A step past either end of the 16-bit range stops at the end instead of wrapping round to the other one.
+TEST_F(FrameworkPanes, StepsAtTheEndsOfTheSixteenBitRangeStopThere) {
+    auto* pane = new Pane(frame, WS_VSCROLL);
+    pane->verticalScroll = new ScrollState(pane);
+    ScrollState& bar = *pane->verticalScroll;
+    struct Case {
+        const char* name;
+        int16_t minimum, maximum, start;
+        WPARAM code;
+        int16_t position;
+    };
+    const Case cases[] = {
+        {"line down below the top", 1, 32767, 32766, SB_LINEDOWN, 32767},
+        {"line down at the top", 1, 32767, 32767, SB_LINEDOWN, 32767},
+        {"page down near the top", 1, 32767, 32760, SB_PAGEDOWN, 32767},
+        {"line up at the bottom", -32768, 0, -32768, SB_LINEUP, -32768},
+        {"page up near the bottom", -32768, 0, -32760, SB_PAGEUP, -32768},
+    };
+    for (const Case& c : cases) {
+        bar.setRange(c.minimum, c.maximum);
+        bar.setPosition(c.start);
+        SendMessage(pane->handle, WM_VSCROLL, c.code, 0);
+        EXPECT_EQ(bar.position, c.position) << c.name;
+        EXPECT_EQ(bar.previousPosition, c.start) << c.name;
+    }
 }
 
 TEST_F(FrameworkPanes, WithoutAScrollerTheContentsMoveOnlyOnEndScroll) {
@@ -299,3 +328,116 @@ TEST_F(FrameworkPanes, DrawBitmapCopiesAtThePointOnlyWhileTaken) {
 }
 
 } // namespace
+
+// A command that a binding of the pane takes comes back as handled (nonzero), as the pane's other results do.
+TEST_F(FrameworkPanes, ACommandTakenByABindingIsAnsweredAsHandled) {
+    auto* pane = new Pane(frame);
+    struct Taker {
+        int16_t take(const Event&) { return 1; }
+    } taker;
+    pane->addCommandBinding(new CommandBinding(751, 753, Handler(&taker, &Taker::take)));
+    EXPECT_NE(SendMessage(pane->handle, WM_COMMAND, 752, 0), 0);
+    EXPECT_EQ(SendMessage(pane->handle, WM_COMMAND, 754, 0), 0) << "not taken: default processing";
+}
+
+namespace {
+
+// Names the operation each key reached, with the bar's position then.
+class RecordingKeyScroller : public KeyScroller {
+public:
+    using KeyScroller::KeyScroller;
+    int16_t vPage() override { return record("vPage", pane->verticalScroll); }
+    int16_t vTop() override { return record("vTop", pane->verticalScroll); }
+    int16_t vBottom() override { return record("vBottom", pane->verticalScroll); }
+    int16_t hPage() override { return record("hPage", pane->horizontalScroll); }
+    int16_t hTop() override { return record("hTop", pane->horizontalScroll); }
+    int16_t hBottom() override { return record("hBottom", pane->horizontalScroll); }
+    int16_t beforeScroll() override {
+        ++before;
+        return 0;
+    }
+    int16_t record(const char* name, ScrollState* bar) {
+        calls.push_back(std::string(name) + " " + std::to_string(bar->position));
+        return 1;
+    }
+    std::vector<std::string> calls;
+    int before = 0;
+};
+
+// A pane that records the scrolls of its contents.
+class ScrolledPane : public Pane {
+public:
+    using Pane::Pane;
+    void scrollContents(int16_t dx, int16_t dy, const RECT* rect) override {
+        scrolls.push_back({dx, dy});
+        scrolledRect = *rect;
+    }
+    std::vector<std::pair<int, int>> scrolls;
+    RECT scrolledRect{};
+};
+
+} // namespace
+
+// The page keys move the vertical bar by a page, or to its end when less than a page is left, Ctrl+Home and
+// Ctrl+End to its ends, Ctrl with the page keys the horizontal bar; a key that would move nothing calls no
+// operation; the binding goes with the scroller.
+TEST_F(FrameworkPanes, KeyScrollerMovesTheBarsByTheirKeys) {
+    auto* pane = new Pane(frame, WS_VSCROLL | WS_HSCROLL);
+    pane->verticalScroll = new ScrollState(pane);
+    pane->verticalScroll->setRange(0, 25);
+    pane->horizontalScroll = new ScrollState(pane);
+    pane->horizontalScroll->bar = SB_HORZ;
+    pane->horizontalScroll->setRange(0, 15);
+    {
+        RecordingKeyScroller scroller(pane);
+        pane->scroller = &scroller;
+        const char* keys[] = {"PageDown",      "PageDown",      "PageDown",    "PageDown",
+                              "PageUp",        "Ctrl+Home",     "Ctrl+Home",   "Ctrl+End",
+                              "Ctrl+PageDown", "Ctrl+PageDown", "Ctrl+PageUp", "Home"};
+        pane->show(SW_SHOW);
+        SetFocus(pane->handle);
+        EXPECT_EQ(SendMessage(pane->handle, WM_KEYDOWN, 'A', 0), 0) << "not a scrolling key";
+        for (const char* key : keys)
+            host.play(std::string("key ") + key);
+        EXPECT_EQ(scroller.calls,
+                  (std::vector<std::string>{"vPage 10", "vPage 20", "vBottom 25", "vPage 15", "vTop 0",
+                                            "vBottom 25", "hPage 10", "hBottom 15", "hPage 5"}));
+        EXPECT_EQ(scroller.before, 11)
+            << "every scrolling key first calls beforeScroll, also when nothing moves";
+        pane->scroller = nullptr;
+    }
+    int16_t at = pane->verticalScroll->position;
+    SendMessage(pane->handle, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(pane->verticalScroll->position, at) << "the scroller's binding went with it";
+}
+
+// The pixel scroller scrolls by its pixel steps for exact line and page moves, and by the line step for
+// each position otherwise; a move cut short by the end goes to the bottom operation.
+TEST_F(FrameworkPanes, PixelScrollerScrollsByItsSteps) {
+    auto* pane = new ScrolledPane(frame, WS_VSCROLL | WS_HSCROLL);
+    pane->verticalScroll = new ScrollState(pane);
+    pane->verticalScroll->setRange(0, 25);
+    pane->horizontalScroll = new ScrollState(pane);
+    pane->horizontalScroll->bar = SB_HORZ;
+    {
+        PixelScroller scroller(pane);
+        pane->scroller = &scroller;
+        scroller.verticalLine = 3;
+        scroller.verticalPage = 40;
+        RECT client;
+        GetClientRect(pane->handle, &client);
+        EXPECT_EQ(scroller.verticalRect.right, client.right);
+        EXPECT_EQ(scroller.verticalRect.bottom, client.bottom);
+
+        SendMessage(pane->handle, WM_VSCROLL, SB_LINEDOWN, 0);
+        SendMessage(pane->handle, WM_VSCROLL, SB_PAGEDOWN, 0);
+        SendMessage(pane->handle, WM_VSCROLL, SB_PAGEDOWN, 0);
+        SendMessage(pane->handle, WM_VSCROLL, SB_PAGEDOWN, 0); // 21 to 25: cut short
+        SendMessage(pane->handle, WM_VSCROLL, SB_THUMBPOSITION, MAKELPARAM(5, 0));
+        SendMessage(pane->handle, WM_HSCROLL, SB_LINEDOWN, 0);
+        SendMessage(pane->handle, WM_HSCROLL, SB_PAGEDOWN, 0);
+        EXPECT_EQ(pane->scrolls, (std::vector<std::pair<int, int>>{
+                                     {0, -3}, {0, -40}, {0, -40}, {0, -12}, {0, 60}, {-1, 0}, {-10, 0}}));
+        pane->scroller = nullptr;
+    }
+}

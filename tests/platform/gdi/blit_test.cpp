@@ -93,9 +93,19 @@ TEST(BitBlt, TextDrawnOffScreenIsRecordedWhereItIsCopiedWhole) {
     ASSERT_EQ(bitmap->surface.textRuns.size(), 1u);
     EXPECT_EQ(bitmap->surface.textRuns[0].text, "Hello");
     EXPECT_EQ(bitmap->surface.textRuns[0].rect.left, 10);
-    // A copy that cuts through the run does not carry it, and covers the run that was there.
+    // A copy of none of the run carries nothing, and cuts the run that was there to what it leaves seen.
     BitBlt(shown.dc(), 0, 0, 12, 40, off.dc(), 100, 0, SRCCOPY);
-    EXPECT_TRUE(bitmap->surface.textRuns.empty());
+    ASSERT_EQ(bitmap->surface.textRuns.size(), 1u);
+    EXPECT_EQ(bitmap->surface.textRuns[0].text, "Hello") << "the rest of the H is still seen";
+    EXPECT_EQ(bitmap->surface.textRuns[0].rect.left, 12);
+    // A copy of part of the run carries the characters it holds some of.
+    const std::vector<int> edges = bitmap->surface.textRuns[0].edges;
+    ASSERT_EQ(edges.size(), 6u);
+    BitBlt(shown.dc(), 100, 0, edges[2] - 10, 40, off.dc(), 10, 0, SRCCOPY);
+    ASSERT_EQ(bitmap->surface.textRuns.size(), 2u);
+    EXPECT_EQ(bitmap->surface.textRuns[1].text, "He");
+    EXPECT_EQ(bitmap->surface.textRuns[1].rect.left, 100);
+    EXPECT_EQ(bitmap->surface.textRuns[1].rect.right, 100 + edges[2] - 10);
 }
 
 } // namespace

@@ -399,3 +399,47 @@ TEST(Text, DescendersStayInsideTheCellOfEveryStockFont) {
 }
 
 } // namespace
+
+namespace {
+
+// The texts on record, each with the left and right of its rectangle.
+std::vector<std::string> runsOf(const MemoryCanvas& c) {
+    std::vector<std::string> runs;
+    for (const auto& run : platform::gdi::find<platform::gdi::BitmapObject>(c.bitmap())->surface.textRuns)
+        runs.push_back(run.text + " " + std::to_string(run.rect.left) + "-" + std::to_string(run.rect.right));
+    return runs;
+}
+
+} // namespace
+
+// The record keeps what the screen shows of a clipped text, and of one drawn over from top to bottom: the
+// characters of which some of the cell is still seen. Drawing over some of its rows only takes it away.
+TEST(Text, ARunClippedOrDrawnOverKeepsTheCharactersStillSeen) {
+    MemoryCanvas c(200, 20);
+    SelectObject(c.dc(), GetStockObject(SYSTEM_FIXED_FONT));
+    SIZE cell{};
+    GetTextExtentPoint(c.dc(), "a", 1, &cell);
+    ASSERT_GT(cell.cx, 2);
+    const int w = cell.cx;
+    RECT clip{0, 0, static_cast<int16_t>(2 * w + 1), 20};
+    ExtTextOut(c.dc(), 0, 0, ETO_CLIPPED, &clip, "abcdef", 6, nullptr);
+    EXPECT_EQ(runsOf(c), std::vector<std::string>{"abc 0-" + std::to_string(2 * w + 1)});
+
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    RECT left{0, 0, static_cast<int16_t>(w + 1), 20};
+    FillRect(c.dc(), &left, black);
+    EXPECT_EQ(runsOf(c),
+              std::vector<std::string>{"bc " + std::to_string(w + 1) + "-" + std::to_string(2 * w + 1)});
+
+    TextOut(c.dc(), 100, 0, "middle", 6);
+    RECT inside{static_cast<int16_t>(100 + 2 * w), 0, static_cast<int16_t>(100 + 4 * w), 20};
+    FillRect(c.dc(), &inside, black);
+    EXPECT_EQ(runsOf(c), (std::vector<std::string>{
+                             "bc " + std::to_string(w + 1) + "-" + std::to_string(2 * w + 1),
+                             "mi 100-" + std::to_string(100 + 2 * w),
+                             "le " + std::to_string(100 + 4 * w) + "-" + std::to_string(100 + 6 * w)}));
+
+    RECT someRows{0, 2, 200, 4};
+    FillRect(c.dc(), &someRows, black);
+    EXPECT_TRUE(runsOf(c).empty());
+}

@@ -74,9 +74,31 @@ TEST_F(FileAccess, NamesThatAreNoRegularFileAreRefusedWithoutWaiting) {
 
 TEST_F(FileAccess, MissingNamesAndOtherModesAreRefused) {
     std::string missing = dir + "/missing";
+    std::string loop = dir + "/loop";
+    ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+    std::string dangling = dir + "/dangling";
+    ASSERT_EQ(symlink(missing.c_str(), dangling.c_str()), 0);
+    const struct {
+        const char* name;
+        std::string path;
+        UINT failure;
+    } cases[] = {
+        {"missing", missing, FILE_NOT_FOUND},
+        {"below a file", write("plain", "x") + "/below", FILE_NOT_FOUND},
+        {"link loop", loop, FILE_BROKEN_LINK},
+        {"dangling link", dangling, FILE_BROKEN_LINK},
+        {"long name", dir + "/" + std::string(300, 'n'), FILE_NAME_TOO_LONG},
+    };
     FILESTATUS status{};
-    EXPECT_FALSE(GetFileStatus(missing.c_str(), &status));
+    for (const auto& c : cases) {
+        status.failure = 0;
+        EXPECT_FALSE(GetFileStatus(c.path.c_str(), &status)) << c.name;
+        EXPECT_EQ(status.failure, c.failure) << c.name;
+    }
     EXPECT_FALSE(GetFileStatus(nullptr, &status));
+    ASSERT_TRUE(GetFileStatus(dir.c_str(), &status));
+    EXPECT_TRUE(status.directory);
+    EXPECT_EQ(status.failure, 0u);
     EXPECT_EQ(_lopen(missing.c_str(), OF_READ), HFILE_ERROR);
     EXPECT_EQ(_lopen(nullptr, OF_READ), HFILE_ERROR);
     std::string path = write("text", "x");

@@ -103,4 +103,22 @@ TEST_F(WinExecTest, ArgumentsAreSplitAtBlanksAndProgramsAreReaped) {
     EXPECT_TRUE(eventually([] { return zombieChildren() == 0; }));
 }
 
+// The last argument is not split, and without a program nothing starts: the argument is never the program.
+TEST_F(WinExecTest, TheLastArgumentArrivesWholeAndIsNeverTheProgram) {
+    const std::string name = dir + "/two  words \"and\" \ttab";
+    EXPECT_GE(WinExecWithArgument("touch ", name.c_str(), SW_SHOW), 32u);
+    EXPECT_TRUE(eventually([&] { return access(name.c_str(), F_OK) == 0; }));
+    EXPECT_TRUE(eventually([&] { return filesInDir().size() == 1; }));
+
+    const std::string program = dir + "/program";
+    std::ofstream(program) << "#!/bin/sh\ntouch " << dir << "/ran\n";
+    chmod(program.c_str(), 0700);
+    for (const char* commandLine : {"", "   ", static_cast<const char*>(nullptr)})
+        EXPECT_EQ(WinExecWithArgument(commandLine, program.c_str(), SW_SHOW), 2u);
+    EXPECT_EQ(WinExecWithArgument("touch", nullptr, SW_SHOW), 2u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(access((dir + "/ran").c_str(), F_OK), 0);
+    EXPECT_TRUE(eventually([] { return zombieChildren() == 0; }));
+}
+
 } // namespace
