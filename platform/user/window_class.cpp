@@ -18,17 +18,9 @@ std::vector<std::unique_ptr<WindowClass>>& classes() {
     return list;
 }
 
-bool sameName(const std::string& a, LPCSTR b) {
-    std::string upperA = a;
-    std::string upperB = b;
-    AnsiUpper(upperA.data());
-    AnsiUpper(upperB.data());
-    return upperA == upperB;
-}
-
 bool sameClass(const WindowClass& c, LPCSTR name) {
     if (IS_INTRESOURCE(name)) return c.atom == static_cast<ATOM>(reinterpret_cast<uintptr_t>(name));
-    return sameName(c.name, name);
+    return lstrcmpi(c.name.c_str(), name) == 0;
 }
 
 bool global(const WindowClass& c) {
