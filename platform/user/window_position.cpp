@@ -1,5 +1,5 @@
 // Moving, sizing, stacking, showing and hiding windows: SetWindowPos with WM_WINDOWPOSCHANGING,
-// WM_NCCALCSIZE and WM_WINDOWPOSCHANGED (whose default sends WM_SIZE and WM_MOVE), the invalidation of
+// WM_NCCALCSIZE and WM_WINDOWPOSCHANGED (whose default sends WM_MOVE and WM_SIZE), the invalidation of
 // what the change uncovers, the host window of a top-level window, and finding windows by position.
 #include <algorithm>
 

@@ -45,8 +45,8 @@ TEST_F(ViewerRepaint, SizingTheFrameInSmallStepsShowsWhatAFullRepaintShows) {
     std::string script = "press " + std::to_string(cornerX) + " " + std::to_string(cornerY) + "\n";
     for (int i = 1; i <= 2 * steps; ++i) {
         int inwards = i <= steps ? i : 2 * steps - i;
-        script += "move " + std::to_string(cornerX - 8 * inwards) + " " + std::to_string(cornerY - 6 * inwards) +
-                  "\n";
+        script += "move " + std::to_string(cornerX - 8 * inwards) + " " +
+                  std::to_string(cornerY - 6 * inwards) + "\n";
     }
     script += "release " + std::to_string(cornerX) + " " + std::to_string(cornerY) + "\n";
     expectSameAfterFullRepaint(script);

@@ -1,5 +1,5 @@
-#include "tests/view/PaneFixture.h"
 #include "platform/api/look.h"
+#include "tests/view/PaneFixture.h"
 #include "view/Clipboard.h"
 
 namespace {

@@ -52,7 +52,8 @@ TEST_F(WindowPosition, SetWindowPosSendsItsMessagesAndSizeAndMoveWhenTheyChange)
     HWND w = topLevel("W", WS_POPUP, RECT{0, 0, 100, 100});
     seen.clear();
     SetWindowPos(w, 0, 10, 20, 150, 50, SWP_NOZORDER | SWP_NOACTIVATE);
-    std::vector<UINT> expected{WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE};
+    // The move comes before the size, as on the original.
+    std::vector<UINT> expected{WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE};
     EXPECT_EQ(messagesOf(w), expected);
     auto size = only({WM_SIZE});
     EXPECT_EQ(LOWORD(size[0].lParam), 150);
