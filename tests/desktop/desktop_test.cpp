@@ -558,6 +558,10 @@ TEST_F(DesktopTest, TheMinimisedFrameComesBackFromItsIconWithoutAWindowManager) 
     ASSERT_LT(icon[0], 40) << "the icon is not at the bottom left";
     ASSERT_GT(icon[1], 500) << "the icon is not at the bottom left";
     ASSERT_LT(icon[2], 100);
+    // The icon lies on the desktop's colour once it is on the screen.
+    constexpr uint32_t desktopColour = 0xC0C0C0;
+    Image drawn = screenshotShowing(icon[0] + 1, icon[1] + 1, desktopColour);
+    ASSERT_EQ(drawn.at(icon[0] + 1, icon[1] + 1), desktopColour) << "the icon is not shown";
 
     xdotool({"mousemove", std::to_string(icon[0] + icon[2] / 2), std::to_string(icon[1] + icon[3] / 2),
              "click", "--repeat", "2", "--delay", "80", "1"});
