@@ -179,17 +179,15 @@ int16_t ViewerFrame::onDropFiles(const Event& event) {
     return 1;
 }
 
-// The placement kept is the last normal one: the move that comes with a maximise or minimise is undone by
-// onSize when it comes first, and not taken at all when the size message came first.
+// The placement kept is the last normal one: the move that comes with a maximise or minimise, ahead of its
+// size message, is undone by onSize.
 int16_t ViewerFrame::onMove(const Event& event) {
-    if (!IsZoomed(handle) && !IsIconic(handle)) {
-        movedFromX = topLeftX;
-        movedFromY = topLeftY;
-        RECT rect{};
-        GetWindowRect(handle, &rect);
-        topLeftX = static_cast<int16_t>(rect.left);
-        topLeftY = static_cast<int16_t>(rect.top);
-    }
+    movedFromX = topLeftX;
+    movedFromY = topLeftY;
+    RECT rect{};
+    GetWindowRect(handle, &rect);
+    topLeftX = static_cast<int16_t>(rect.left);
+    topLeftY = static_cast<int16_t>(rect.top);
     saveSettings();
     return MDIframe::onMove(event);
 }

@@ -56,11 +56,17 @@ SIZE TextPane::cellSize() {
 
 void TextPane::layout(int width, int height) {
     SIZE cell = cellSize();
-    if (laidOutCell.cx && (cell.cx != laidOutCell.cx || cell.cy != laidOutCell.cy))
+    int16_t newRows = static_cast<int16_t>(std::max(height, 0) / cell.cy);
+    int16_t newColumns = static_cast<int16_t>(std::max(width, 0) / cell.cx);
+    // A resize has only the uncovered area painted, but a grid of another size also fills the partial row
+    // and column that the old one left blank (and centres the end-of-file row anew): then the whole pane
+    // is painted afresh.
+    bool newCell = cell.cx != laidOutCell.cx || cell.cy != laidOutCell.cy;
+    if (laidOutCell.cx && (newCell || newRows != rows || newColumns != columns))
         InvalidateRect(handle, nullptr, TRUE);
     laidOutCell = cell;
-    rows = static_cast<int16_t>(std::max(height, 0) / cell.cy);
-    columns = static_cast<int16_t>(std::max(width, 0) / cell.cx);
+    rows = newRows;
+    columns = newColumns;
     if (verticalScroll) {
         verticalScroll->setRange(TextPaneScroller::barMinimum(fileBuffer.lineCount),
                                  TextPaneScroller::barMaximum(fileBuffer.lineCount));

@@ -69,7 +69,8 @@ public:
 
 private:
     SIZE cellSize();
-    // The cell of the last layout; a new font changes it, and then the whole pane is painted afresh.
+    // The cell of the last layout; when it or the grid of rows and columns changes, the whole pane is
+    // painted afresh.
     SIZE laidOutCell{0, 0};
     // Rows 0 to rows - 1 from the read cursor on: lines, then the end-of-file row, then blank rows.
     void drawPageDownwards();

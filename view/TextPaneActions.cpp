@@ -154,6 +154,7 @@ void TextPane::showFoundLine(const char* position) {
 }
 
 int TextPane::copySelection() {
+    bool highlighted = selShown != 0;
     selShown = 0;
     if (clipboard) clipboard->emptyClipboard();
     fileBuffer.toPageStart();
@@ -166,5 +167,8 @@ int TextPane::copySelection() {
     if (selFirstRow >= selLastRow) from = fileBuffer.readCursor.position;
     const char* to = fileBuffer.readCursor.position;
     if (clipboard && from) clipboard->putText(from, static_cast<size_t>(to - from));
+    // The copy ends the selection: its rows lose the highlight at once, as a whole, where a later repaint
+    // of only part of the pane would take it from some of them and leave it on the others.
+    if (highlighted) redrawPage();
     return 1;
 }

@@ -233,12 +233,14 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                           : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
                                                      : SIZE_RESTORED;
         RECT client = w->client;
-        if (!(flags & SWP_NOSIZE))
-            SendMessage(window, WM_SIZE, sizeType,
-                        MAKELPARAM(static_cast<WORD>(width(client)), static_cast<WORD>(height(client))));
-        if (!(flags & SWP_NOMOVE) && findWindow(window))
+        // The move first, then the size, as the original sends them: a window that keeps its place learns
+        // where it went before it learns the state it went there for.
+        if (!(flags & SWP_NOMOVE))
             SendMessage(window, WM_MOVE, 0,
                         MAKELPARAM(static_cast<WORD>(client.left), static_cast<WORD>(client.top)));
+        if (!(flags & SWP_NOSIZE) && findWindow(window))
+            SendMessage(window, WM_SIZE, sizeType,
+                        MAKELPARAM(static_cast<WORD>(width(client)), static_cast<WORD>(height(client))));
         return 0;
     }
     case WM_QUERYENDSESSION:

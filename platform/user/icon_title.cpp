@@ -1,6 +1,7 @@
-// Minimised child windows (the documents of an MDI client): the class icon, or what the window paints in
-// its place, with the window's title centred under it, all on the parent's background so that only icon
-// and title stand out. The active one's title shows in the caption colours.
+// Minimised windows (the documents of an MDI client, and top-level windows on the desktop): the class icon,
+// or what the window paints in its place, with the window's title centred under it, all on the parent's
+// background (the desktop's colour for a top-level window) so that only icon and title stand out. The
+// active one's title shows in the caption colours.
 #include <algorithm>
 
 #include "platform/api/gdi.h"
@@ -18,6 +19,7 @@ int titleHeight() {
 }
 
 HBRUSH parentBackground(const Window& w) {
+    if (isTopLevel(w)) return GetSysColorBrush(COLOR_BACKGROUND);
     const Window* parent = parentOf(w);
     HBRUSH brush = parent && parent->windowClass ? parent->windowClass->background : 0;
     return brush ? brush : GetSysColorBrush(COLOR_APPWORKSPACE);

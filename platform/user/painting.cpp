@@ -11,12 +11,11 @@ RECT clientBounds(const Window& w) {
 }
 
 // The window, as drawn, shows on the screen: it and its ancestors are visible and not cut off from
-// redrawing, and no ancestor is minimised.
+// redrawing, and no ancestor is minimised (a minimised window shows as its icon, without its children).
 bool paintable(const Window& w) {
     for (const Window* x = &w; x && x->parent; x = parentOf(*x)) {
         if (!(x->style & WS_VISIBLE) || x->redrawOff) return false;
-        // A minimised child shows as an icon; a minimised top-level window is not on the screen at all.
-        if ((x->style & WS_MINIMIZE) && (x != &w || isTopLevel(*x))) return false;
+        if ((x->style & WS_MINIMIZE) && x != &w) return false;
     }
     return true;
 }

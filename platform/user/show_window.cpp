@@ -120,6 +120,11 @@ void changeShowState(HWND window, ShowState target, UINT flags) {
     Window* w = findWindow(window);
     if (!w) return;
     ShowState current = showStateOf(*w);
+    if (isTopLevel(*w) && target == ShowState::Minimized)
+        w->restoreMaximized = current == ShowState::Maximized;
+    if (isTopLevel(*w) && current == ShowState::Minimized && target == ShowState::Normal &&
+        w->restoreMaximized)
+        target = ShowState::Maximized;
     if (current == target) {
         setWindowPos(window, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE);
         return;

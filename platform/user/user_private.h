@@ -57,6 +57,8 @@ struct Window {
     RECT rect{};                // the window rectangle, in the parent's client coordinates
     RECT client{};              // the client rectangle, in the same coordinates
     RECT normal{};              // the restored rectangle while minimised or maximised
+    // A top-level window minimised from maximised is restored maximised.
+    bool restoreMaximized = false;
     std::vector<BYTE> extra;
 
     Region update; // client coordinates

@@ -1,5 +1,5 @@
 // Moving, sizing, stacking, showing and hiding windows: SetWindowPos with WM_WINDOWPOSCHANGING,
-// WM_NCCALCSIZE and WM_WINDOWPOSCHANGED (whose default sends WM_SIZE and WM_MOVE), the invalidation of
+// WM_NCCALCSIZE and WM_WINDOWPOSCHANGED (whose default sends WM_MOVE and WM_SIZE), the invalidation of
 // what the change uncovers, the host window of a top-level window, and finding windows by position.
 #include <algorithm>
 
@@ -79,11 +79,14 @@ void invalidateAfterChange(Window& w, const RECT& oldRect, const RECT& oldClient
     invalidateClient(w, fresh, true, true);
 }
 
+// A minimised window's host window becomes its icon, in its icon place: where the desktop has a window
+// manager, that takes the window off the screen to its task bar; without one the icon stays on the
+// screen for the user to bring the window back.
 void syncHost(Window& w, bool movedOrSized, bool visibilityChanged) {
     host::Driver* host = hostDriver();
-    if (w.surface && !(w.style & WS_MINIMIZE)) resizeSurface(w);
+    if (w.surface) resizeSurface(w);
     if (!host || !w.hostWindow) return;
-    if (movedOrSized && !(w.style & WS_MINIMIZE)) host->setWindowRect(w.hostWindow, w.rect);
+    if (movedOrSized) host->setWindowRect(w.hostWindow, w.rect);
     if (visibilityChanged) host->showWindow(w.hostWindow, (w.style & WS_VISIBLE) != 0);
 }
 
@@ -98,11 +101,11 @@ HWND childAt(const Window& w, POINT screenPoint) {
     return w.handle;
 }
 
-// Where WindowFromPoint finds windows: shown ones, and among child windows only enabled ones; a
-// minimised top-level window is on the task bar, not on the screen.
+// Where WindowFromPoint finds windows: shown ones (a minimised one as its icon), and among child windows
+// only enabled ones.
 bool findableAt(const Window& w, POINT screenPoint) {
     if (!(w.style & WS_VISIBLE)) return false;
-    if (isChild(w) ? (w.style & WS_DISABLED) != 0 : (w.style & WS_MINIMIZE) != 0) return false;
+    if (isChild(w) && (w.style & WS_DISABLED)) return false;
     return contains(screenWindowRect(w), screenPoint);
 }
 

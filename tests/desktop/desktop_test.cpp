@@ -532,6 +532,49 @@ TEST_F(DesktopTest, MovingTheFrameWritesItsPlaceAtOnce) {
     std::filesystem::remove_all(folder);
 }
 
+// Started minimised on a display without a window manager, the frame is its icon at the bottom left of the
+// screen, and a double click on the icon brings it back to its place, painted.
+TEST_F(DesktopTest, TheMinimisedFrameComesBackFromItsIconWithoutAWindowManager) {
+    const std::filesystem::path folder = viewerFolder();
+    ASSERT_FALSE(folder.empty());
+    auto env = viewerEnvironment(folder);
+    Process viewer({TESSARAL_VIEWER, "--iconic"}, env, true);
+    const std::string frame = windowNamed("Orvane Rova Varuer");
+    ASSERT_FALSE(frame.empty()) << "the viewer's window did not appear\n" << written(viewer);
+    auto place = [&] {
+        auto geometry = desktop::runForOutput({"xdotool", "getwindowgeometry", frame}, environment());
+        int x = 0, y = 0, width = 0, height = 0;
+        size_t at = geometry ? geometry->find("Position: ") : std::string::npos;
+        if (at != std::string::npos)
+            std::sscanf(geometry->c_str() + at, "Position: %d,%d (screen: %*d) Geometry: %dx%d", &x, &y,
+                        &width, &height);
+        return std::vector<int>{x, y, width, height};
+    };
+    std::vector<int> icon = place();
+    for (int attempt = 0; attempt < 50 && icon[1] < 500; ++attempt) {
+        usleep(100 * 1000);
+        icon = place();
+    }
+    ASSERT_LT(icon[0], 40) << "the icon is not at the bottom left";
+    ASSERT_GT(icon[1], 500) << "the icon is not at the bottom left";
+    ASSERT_LT(icon[2], 100);
+    // The icon lies on the desktop's colour once it is on the screen.
+    constexpr uint32_t desktopColour = 0xC0C0C0;
+    Image drawn = screenshotShowing(icon[0] + 1, icon[1] + 1, desktopColour);
+    ASSERT_EQ(drawn.at(icon[0] + 1, icon[1] + 1), desktopColour) << "the icon is not shown";
+
+    xdotool({"mousemove", std::to_string(icon[0] + icon[2] / 2), std::to_string(icon[1] + icon[3] / 2),
+             "click", "--repeat", "2", "--delay", "80", "1"});
+    Image shot = screenshotShowing(40 + 60, 30 + 12, 0x000080); // the active caption
+    EXPECT_EQ(shot.at(40 + 60, 30 + 12), 0x000080u) << "the frame did not come back painted\n"
+                                                    << written(viewer);
+    EXPECT_EQ(place(), (std::vector<int>{40, 30, 500, 300}));
+
+    xdotool({"key", "alt+F4"});
+    EXPECT_EQ(viewer.wait(), 0) << written(viewer);
+    std::filesystem::remove_all(folder);
+}
+
 // A display server that goes away under the viewer, as when the session's X server ends abruptly, ends the
 // viewer instead of leaving it behind, busy; also while a message box is shown, whose window SDL would wait
 // for to unmap.

@@ -35,6 +35,77 @@ TEST_F(ViewerPlacement, AMovedFrameOpensWhereItWasLeft) {
     EXPECT_EQ(rectOf(frameLine(second.dumps().at(0))), moved) << second.dumps()[0];
 }
 
+// A frame dragged through several places and then maximised or minimised keeps the place it was left at: the
+// settings hold it with the new state, and the frame comes back to it.
+TEST_F(ViewerPlacement, AFrameMovedThenMaximisedOrMinimisedKeepsThePlaceItWasMovedTo) {
+    struct Case {
+        const char* change;
+        const char* maximised;
+        const char* nextRun; // brings the frame of the next run to its normal place
+    };
+    const Case cases[] = {
+        {"dblclick \"Orvane Rova Varuer\"\n", "Maximised=1\n", "dblclick \"Orvane Rova Varuer\"\n"},
+        {"key Alt+Space\nkey N\n", "Maximised=0\n", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        writeSettings("[Window]\nTopLeftx=30\nTopLefty=40\nWidth=600\nHeight=400\n");
+        RunResult first = run("press \"Orvane Rova Varuer\"\nmove 380 80\nmove 400 90\nmove 430 102\n"
+                              "release 430 102\ndump\n" +
+                              std::string(c.change));
+        ASSERT_EQ(first.exitCode, 0) << first.errors;
+        ASSERT_EQ(first.dumps().size(), 1u) << first.output;
+        std::optional<DumpRect> moved = rectOf(frameLine(first.dumps()[0]));
+        ASSERT_TRUE(moved) << first.dumps()[0];
+        ASSERT_EQ(moved->left, 130);
+        const std::string settings = readFile("tessaral.ini");
+        for (const std::string& key :
+             {std::string("TopLeftx=130\n"), "TopLefty=" + std::to_string(moved->top) + "\n",
+              std::string(c.maximised)})
+            EXPECT_TRUE(contains(settings, key)) << key << settings;
+
+        RunResult second = run(std::string(c.nextRun) + "dump\n");
+        ASSERT_EQ(second.exitCode, 0) << second.errors;
+        EXPECT_EQ(rectOf(frameLine(second.dumps().at(0))), moved) << second.dumps()[0];
+    }
+}
+
+// A minimised frame is an icon at the bottom of the screen, whether the desktop has a window manager or not;
+// a double click on it brings the frame back as it was: maximised, when it was minimised from maximised,
+// which the settings keep. Started minimised, it comes back to its normal place.
+TEST_F(ViewerPlacement, AMinimisedFrameComesBackAsItWasFromItsIcon) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* minimise;
+        const char* state;
+        const char* maximised;
+    };
+    const Case cases[] = {{{}, "key Alt+Space\nkey N\n", " maximised", "Maximised=1\n"},
+                          {{"--iconic"}, "", " active", "Maximised=0\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        writeSettings(std::string("[Window]\nTopLeftx=30\nTopLefty=40\nWidth=600\nHeight=400\n") +
+                      c.maximised);
+        RunResult result =
+            run(std::string(c.minimise) + "dump\ndblclick \"Orvane Rova Varuer\"\ndump\n", c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        ASSERT_EQ(result.dumps().size(), 2u) << result.output;
+        const std::string icon = frameLine(result.dumps()[0]);
+        ASSERT_TRUE(icon.ends_with(" minimised")) << icon;
+        std::optional<DumpRect> place = rectOf(icon);
+        ASSERT_TRUE(place);
+        EXPECT_GT(place->bottom, 700) << icon;
+        EXPECT_LT(place->left, 40) << icon;
+        const std::string back = frameLine(result.dumps()[1]);
+        EXPECT_TRUE(back.ends_with(c.state)) << back;
+        if (!c.arguments.empty()) {
+            EXPECT_EQ(rectOf(back), (DumpRect{30, 40, 630, 440})) << back;
+        }
+        const std::string settings = readFile("tessaral.ini");
+        for (const char* key : {"TopLeftx=30\n", "TopLefty=40\n", c.maximised})
+            EXPECT_TRUE(contains(settings, key)) << key << settings;
+    }
+}
+
 // Children are placed by the MDI client and the user: maximising the frame leaves each where it was in the
 // client, with its size, rather than stretching it over the frame and its bars.
 TEST_F(ViewerPlacement, ResizingTheFrameKeepsTheChildrenWhereTheyAre) {

@@ -1,3 +1,4 @@
+#include "platform/api/look.h"
 #include "tests/view/PaneFixture.h"
 #include "view/Clipboard.h"
 
@@ -31,6 +32,22 @@ TEST_F(TextPaneSelection, DraggingEitherWayBetweenRowsTwoAndFiveCopiesThreeLines
         EXPECT_EQ(clipboardText(), "two\r\nthree\nfour\n") << "bytes unchanged, line ends included";
         EXPECT_FALSE(pane->selShown);
     }
+}
+
+// The copy ends the selection: no row stays highlighted, also where a repaint covers only part of the pane.
+TEST_F(TextPaneSelection, CopyTakesTheHighlightFromEveryRowAtOnce) {
+    open(numberedLines(10), 20, 8);
+    drag(1, 5);
+    pane->copySelection();
+    RECT topRows{0, 0, static_cast<int16_t>(20 * cell.cx), static_cast<int16_t>(3 * cell.cy)};
+    InvalidateRect(pane->handle, &topRows, TRUE);
+    play("");
+    POINT origin{0, 0};
+    ClientToScreen(pane->handle, &origin);
+    for (int row = 1; row < 5; ++row)
+        EXPECT_EQ(host.pixel(origin.x + 19 * cell.cx + 1, origin.y + row * cell.cy + 1),
+                  platform::host::pixelFromColor(GetSysColor(COLOR_WINDOW)))
+            << "row " << row;
 }
 
 TEST_F(TextPaneSelection, AClickWithoutADragSelectsNothing) {

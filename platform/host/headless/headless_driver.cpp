@@ -37,9 +37,9 @@ void HeadlessDriver::raiseWindow(WindowId window) {
     screen_.raise(window);
 }
 
-void HeadlessDriver::minimizeWindow(WindowId window) {
-    screen_.minimize(window);
-}
+// The virtual screen has no window manager to take a minimised window off it: the window stays on it as
+// the icon that the layer makes of it.
+void HeadlessDriver::minimizeWindow(WindowId) {}
 
 void HeadlessDriver::present(WindowId window, const Surface& surface, const RECT& dirty) {
     screen_.present(window, surface, dirty);

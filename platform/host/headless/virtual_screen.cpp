@@ -68,19 +68,13 @@ void VirtualScreen::show(WindowId id, bool visible) {
     Window* w = lookup(id);
     if (!w) return;
     w->visible = visible;
-    if (visible) w->minimized = false;
 }
 
 void VirtualScreen::raise(WindowId id) {
     auto it = std::find_if(windows_.begin(), windows_.end(), [id](const Window& w) { return w.id == id; });
     if (it == windows_.end()) return;
-    it->minimized = false;
     std::rotate(windows_.begin(), it, it + 1);
     focused_ = id;
-}
-
-void VirtualScreen::minimize(WindowId id) {
-    if (Window* w = lookup(id)) w->minimized = true;
 }
 
 void VirtualScreen::present(WindowId id, const Surface& surface, const RECT& dirty) {

@@ -18,7 +18,6 @@ public:
         std::string title;
         WindowKind kind = WindowKind::Ordinary;
         bool visible = false;
-        bool minimized = false;
         // What was presented, rect-sized, and the text runs visible on it in window coordinates.
         std::vector<Pixel> pixels;
         std::vector<TextRun> textRuns;
@@ -34,13 +33,12 @@ public:
     void setTitle(WindowId id, const char* title);
     void show(WindowId id, bool visible);
     void raise(WindowId id);
-    void minimize(WindowId id);
     void present(WindowId id, const Surface& surface, const RECT& dirty);
 
     // Top first.
     const std::vector<Window>& windows() const { return windows_; }
     const Window* find(WindowId id) const;
-    bool shown(const Window& w) const { return w.visible && !w.minimized; }
+    bool shown(const Window& w) const { return w.visible; }
     // The topmost shown window at a screen point, or 0 for the desktop.
     WindowId windowAt(int x, int y) const;
     // The window that has the keyboard: the last raised one while it is shown, else the topmost shown one.

@@ -52,10 +52,10 @@ TEST(VirtualScreen, ComposesShownWindowsTopDownOverTheDesktop) {
     EXPECT_EQ(screen.windowAt(3, 3), a);
     EXPECT_EQ(screen.keyboardWindow(), a);
 
-    screen.minimize(a);
+    screen.show(a, false);
     EXPECT_EQ(at(screen.compose(desktop), 1, 1), desktop);
     EXPECT_EQ(screen.windowAt(3, 3), b);
-    EXPECT_EQ(screen.keyboardWindow(), b); // the minimised window has lost the keyboard
+    EXPECT_EQ(screen.keyboardWindow(), b); // the hidden window has lost the keyboard
     screen.show(b, false);
     EXPECT_EQ(screen.windowAt(3, 3), 0u);
     EXPECT_EQ(screen.keyboardWindow(), 0u);

@@ -52,7 +52,8 @@ TEST_F(WindowPosition, SetWindowPosSendsItsMessagesAndSizeAndMoveWhenTheyChange)
     HWND w = topLevel("W", WS_POPUP, RECT{0, 0, 100, 100});
     seen.clear();
     SetWindowPos(w, 0, 10, 20, 150, 50, SWP_NOZORDER | SWP_NOACTIVATE);
-    std::vector<UINT> expected{WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE};
+    // The move comes before the size, as on the original.
+    std::vector<UINT> expected{WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE};
     EXPECT_EQ(messagesOf(w), expected);
     auto size = only({WM_SIZE});
     EXPECT_EQ(LOWORD(size[0].lParam), 150);
@@ -119,6 +120,60 @@ TEST_F(WindowPosition, ShowCommandsChangeStateWithTheDocumentedSizeTypes) {
     fakeHost().shown[hostIdOf(w)] = false;
     ShowWindow(w, SW_SHOWNOACTIVATE);
     EXPECT_TRUE(fakeHost().shown[hostIdOf(w)]) << "the host window comes back from the task bar";
+}
+
+// Minimised, a top-level window is its icon in the first icon place of the screen, where the user finds it
+// with or without a window manager to bring the window back; one minimised from maximised comes back
+// maximised, whichever way it is restored, and painted.
+TEST_F(WindowPosition, AWindowMinimisedFromMaximisedComesBackMaximisedFromItsIcon) {
+    enum class Way { Restore, ShowNormal, DesktopRestore, DoubleClickOnIcon };
+    for (Way way : {Way::Restore, Way::ShowNormal, Way::DesktopRestore, Way::DoubleClickOnIcon}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        HWND w = topLevel("W", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 60, 350, 260});
+        ShowWindow(w, SW_SHOWMAXIMIZED);
+        ShowWindow(w, SW_MINIMIZE);
+        pump();
+        RECT icon = rectOf(w, false);
+        EXPECT_EQ(icon.left, (GetSystemMetrics(SM_CXICONSPACING) - (icon.right - icon.left)) / 2);
+        EXPECT_GT(icon.top, 500);
+        RECT hostRect = fakeHost().rects[hostIdOf(w)];
+        EXPECT_TRUE(EqualRect(&hostRect, &icon)) << "the host window shows the icon";
+        POINT middle{static_cast<int16_t>((icon.left + icon.right) / 2),
+                     static_cast<int16_t>((icon.top + icon.bottom) / 2)};
+        EXPECT_EQ(WindowFromPoint(middle), w);
+
+        seen.clear();
+        switch (way) {
+        case Way::Restore:
+            ShowWindow(w, SW_RESTORE);
+            break;
+        case Way::ShowNormal:
+            ShowWindow(w, SW_SHOWNORMAL);
+            break;
+        case Way::DesktopRestore: {
+            host::Event restored;
+            restored.kind = host::EventKind::Restored;
+            restored.window = hostIdOf(w);
+            event(restored);
+            break;
+        }
+        case Way::DoubleClickOnIcon:
+            for (int clicks : {1, 2}) {
+                mouse(host::EventKind::MouseDown, middle.x, middle.y, 1, 0, clicks);
+                mouse(host::EventKind::MouseUp, middle.x, middle.y);
+            }
+            break;
+        }
+        pump();
+        EXPECT_TRUE(IsZoomed(w));
+        EXPECT_FALSE(IsIconic(w));
+        EXPECT_EQ(count(w, WM_PAINT), 1);
+        const host::Surface& shown = fakeHost().presented.at(hostIdOf(w));
+        EXPECT_EQ(shown.width, 800 + 2 * GetSystemMetrics(SM_CXFRAME)) << "presented whole after the restore";
+        ShowWindow(w, SW_RESTORE);
+        EXPECT_EQ(rectOf(w, false).left, 50) << "and from there to its normal place";
+        DestroyWindow(w);
+    }
 }
 
 TEST_F(WindowPosition, OwnedPopupsHideWhileTheirOwnerIsMinimised) {
