@@ -2,11 +2,12 @@
 // what the viewer needs of them: menus that hold its commands, accelerators that map the keys its help
 // documents, a help text for each command, dialogs with the controls their code looks up, and the pictures.
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,21 +115,45 @@ TEST(ViewerResources, MenusHoldEveryCommandOnceWithTheKeysThatGiveIt) {
     }
 }
 
-// The keys the help file gives each command, as "Name (Key or Key)" in its headings and lists.
+// A key's name: "F3", "Ctrl+O", "Alt+F3".
+bool isKeyName(std::string name) {
+    for (const char* modifier : {"Ctrl+", "Alt+", "Shift+"})
+        if (name.starts_with(modifier)) name = name.substr(std::strlen(modifier));
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](char c) { return std::isupper(c) || std::isdigit(c); });
+}
+
+// The keys the help file gives each command, as "Name (Key or Key)" in its headings and lists: a name of
+// one or two capitalised words before parentheses that hold key names alone.
 std::map<std::string, std::set<std::string>> documentedKeys() {
     std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../resources/tessaral.hlp.txt");
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    const std::string key = R"((?:(?:Ctrl|Alt|Shift)\+)*[A-Z0-9]+)";
-    const std::regex mention("([A-Z][a-z]+(?: [A-Z][a-z]+)?) \\((" + key + "(?: or " + key + ")*)\\)");
     std::map<std::string, std::set<std::string>> keys;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), mention); it != std::sregex_iterator();
-         ++it) {
-        std::string list = (*it)[2];
-        for (size_t at = 0; at != std::string::npos;) {
-            size_t or_ = list.find(" or ", at);
-            keys[(*it)[1]].insert(list.substr(at, or_ == std::string::npos ? or_ : or_ - at));
-            at = or_ == std::string::npos ? or_ : or_ + 4;
+    for (size_t open = text.find(" ("); open != std::string::npos; open = text.find(" (", open + 1)) {
+        size_t close = text.find(')', open);
+        if (close == std::string::npos) break;
+        std::vector<std::string> names;
+        std::string list = text.substr(open + 2, close - open - 2);
+        for (size_t at = 0; at <= list.size();) {
+            size_t end = std::min(list.find(" or ", at), list.size());
+            names.push_back(list.substr(at, end - at));
+            at = end + 4;
         }
+        if (!std::all_of(names.begin(), names.end(), isKeyName)) continue;
+        std::vector<std::string> words;
+        size_t end = open;
+        while (words.size() < 2 && end > 0) {
+            size_t start = end;
+            while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1])))
+                --start;
+            if (start == end || !std::isupper(static_cast<unsigned char>(text[start]))) break;
+            words.insert(words.begin(), text.substr(start, end - start));
+            if (start == 0 || text[start - 1] != ' ') break;
+            end = start - 1;
+        }
+        if (words.empty()) continue;
+        std::string name = words.size() == 2 ? words[0] + " " + words[1] : words[0];
+        keys[name].insert(names.begin(), names.end());
     }
     return keys;
 }
