@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/ViewerRun.h"
+#include "tests/support/ViewerRun.h"
 
 namespace integration {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tests/integration/ViewerRun.h"
+#include "tests/support/ViewerRun.h"
 
 namespace integration {
 

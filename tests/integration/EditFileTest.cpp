@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/integration/ViewerRun.h"
+#include "tests/support/ViewerRun.h"
 
 namespace integration {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/integration/ViewerRun.h"
+#include "tests/support/ViewerRun.h"
 
 namespace integration {
 namespace {

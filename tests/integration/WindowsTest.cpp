@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/integration/DumpPanes.h"
-#include "tests/integration/ViewerRun.h"
+#include "tests/support/ViewerRun.h"
 
 namespace integration {
 namespace {

@@ -3,14 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/packaging/ReadFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TextFiles.h"
 
 namespace fs = std::filesystem;
+using test_support::readFile;
 
 namespace {
 
@@ -33,15 +35,15 @@ std::string output(const std::string& command, int& status) {
 class Installation : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/tessaral-install-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        prefix = pattern;
+        folder = std::make_unique<test_support::TempFolder>("tessaral-install");
+        prefix = folder->path();
         std::string command = std::string("'") + TESSARAL_CMAKE + "' --install '" + TESSARAL_BUILD_DIR +
                               "' --prefix " + quoted(prefix) + " >/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
-    static void TearDownTestSuite() { fs::remove_all(prefix); }
+    static void TearDownTestSuite() { folder.reset(); }
 
+    static inline std::unique_ptr<test_support::TempFolder> folder;
     static inline fs::path prefix;
 };
 

@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/packaging/ReadFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TextFiles.h"
 
 namespace fs = std::filesystem;
+using test_support::readFile;
 
 namespace {
 
@@ -27,10 +29,6 @@ bool contains(const std::string& text, const std::string& part) {
 class InstalledViewer : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tessaral-installed-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        prefix = root / "prefix";
         fs::create_directories(root / "home");
         std::string command = std::string("'") + TESSARAL_CMAKE + "' --install '" + TESSARAL_BUILD_DIR +
                               "' --prefix '" + prefix.string() + "' >/dev/null";
@@ -42,7 +40,6 @@ protected:
             return rows;
         }();
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // The desktop entry's program with the headless host and a script, in a fresh home, with only the
     // prefix's bin and the system's folders on PATH. Its dumps.
@@ -113,8 +110,9 @@ protected:
         return readFile(root / "output.txt");
     }
 
-    fs::path root;
-    fs::path prefix;
+    test_support::TempFolder temp{"tessaral-installed"};
+    fs::path root = temp.path();
+    fs::path prefix = root / "prefix";
 };
 
 TEST_F(InstalledViewer, OpensSearchesCopiesAndKeepsItsSettingsBesideTheProgram) {

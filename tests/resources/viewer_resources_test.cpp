@@ -1,7 +1,13 @@
-// The viewer's resources, read back through the kernel from the table the build linked into this test:
-// the commands' menus, keys and help texts, the dialog templates item by item, and the pictures.
+// The viewer's resources, read back through the kernel from the table the build linked into this test, for
+// what the viewer needs of them: menus that hold its commands, accelerators that map the keys its help
+// documents, a help text for each command, dialogs with the controls their code looks up, and the pictures.
 #include <algorithm>
-#include <cstdio>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,211 +17,243 @@
 #include "platform/api/gdi.h"
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
+#include "resources/tessaral_ids.h"
 #include "tests/resources/resource_reader.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string hex(uint32_t v) {
-    char s[16];
-    std::snprintf(s, sizeof s, "0x%08X", v);
-    return s;
-}
-
 // ---- Menus ----
 
-void menuLines(ByteReader& r, const std::string& indent, Lines& lines) {
+// A menu item as the template holds it: its command (0 for a pop-up or a separator), its text, and whether
+// it starts greyed.
+struct MenuItem {
+    UINT command;
+    std::string text;
+    bool greyed;
+};
+
+void menuItems(ByteReader& r, std::vector<MenuItem>& items) {
     while (true) {
         uint32_t flags = r.u16();
         uint32_t id = flags & MF_POPUP ? 0 : r.u16();
-        std::string text = r.text();
-        std::string line = indent;
-        if (flags & MF_POPUP)
-            line += "POPUP " + text;
-        else if (id == 0 && text.empty())
-            line += "SEPARATOR";
-        else
-            line += std::to_string(id) + " " + text;
-        if (flags & MF_GRAYED) line += " (grayed)";
-        lines.push_back(line);
-        if (flags & MF_POPUP) menuLines(r, indent + "  ", lines);
+        items.push_back({static_cast<UINT>(id), r.text(), (flags & MF_GRAYED) != 0});
+        if (flags & MF_POPUP) menuItems(r, items);
         if (flags & MF_END) return;
     }
 }
 
-Lines menu(WORD id) {
+std::vector<MenuItem> menu(WORD id) {
     std::vector<uint8_t> bytes = resourceBytes(id, RT_MENU);
     ByteReader r{bytes};
     EXPECT_EQ(r.u32(), 0u) << "version and header size";
-    Lines lines;
-    menuLines(r, "", lines);
+    std::vector<MenuItem> items;
+    menuItems(r, items);
     EXPECT_EQ(r.at, bytes.size());
-    return lines;
+    return items;
 }
 
-TEST(ViewerResources, MenusHoldTheCommandsWithTheirTextsAndIds) {
-    EXPECT_EQ(menu(500), (Lines{"751 &Cascade", "752 &Tile", "753 Arrange &Icons"}));
-    EXPECT_EQ(menu(800), (Lines{
-                             "POPUP &File",
-                             "  802 &Open\tCtrl+O",
-                             "  803 &Close\tCtrl+F4 (grayed)",
-                             "  SEPARATOR",
-                             "  804 &Edit File\tCtrl+E (grayed)",
-                             "  SEPARATOR",
-                             "  805 E&xit\tAlt+F4",
-                             "POPUP &Edit",
-                             "  807 &Copy\tCtrl+C (grayed)",
-                             "  SEPARATOR",
-                             "  808 &Goto Line (grayed)",
-                             "POPUP &Search",
-                             "  810 Find\tCtrl+F (grayed)",
-                             "  811 Find Next\tF3 (grayed)",
-                             "  812 Find Prev\tAlt+F3 (grayed)",
-                             "POPUP &Options",
-                             "  814 Configuration...\tAlt+C",
-                             "  815 Font...",
-                             "POPUP &Help",
-                             "  817 About",
-                             "  818 Help\tF1",
-                         }));
+std::multiset<UINT> commandsOf(const std::vector<MenuItem>& items) {
+    std::multiset<UINT> commands;
+    for (const MenuItem& item : items)
+        if (item.command) commands.insert(item.command);
+    return commands;
+}
+
+// The item's name as the user reads it: without its mnemonic mark, its key and a closing "...".
+std::string nameOf(const std::string& text) {
+    std::string name;
+    for (char c : text.substr(0, text.find('\t')))
+        if (c != '&') name += c;
+    if (name.size() > 3 && name.ends_with("...")) name.resize(name.size() - 3);
+    return name;
 }
 
 // ---- Accelerators ----
 
-Lines accelerators(WORD id) {
+// The table's keys by their names ("Ctrl+O", "F3", "Alt+S") with the command each gives.
+std::map<std::string, UINT> accelerators(WORD id) {
     std::vector<uint8_t> bytes = resourceBytes(id, RT_ACCELERATOR);
     EXPECT_EQ(bytes.size() % 5, 0u);
-    Lines lines;
+    std::map<std::string, UINT> keys;
     for (size_t at = 0; at < bytes.size(); at += 5) {
         uint8_t flags = bytes[at];
         int key = bytes[at + 1] | bytes[at + 2] << 8;
-        int command = bytes[at + 3] | bytes[at + 4] << 8;
+        UINT command = bytes[at + 3] | bytes[at + 4] << 8;
         EXPECT_TRUE(flags & FVIRTKEY);
         EXPECT_EQ((flags & 0x80) != 0, at + 5 == bytes.size()) << "only the last entry is marked";
         std::string name = (flags & FCONTROL ? "Ctrl+" : "") + std::string(flags & FALT ? "Alt+" : "") +
                            (flags & FSHIFT ? "Shift+" : "");
         name += key >= 0x70 && key <= 0x87 ? "F" + std::to_string(key - 0x6F) : std::string(1, char(key));
-        lines.push_back(name + " " + std::to_string(command));
+        EXPECT_TRUE(keys.emplace(name, command).second) << name << " is bound once";
     }
-    return lines;
+    return keys;
 }
 
-TEST(ViewerResources, AcceleratorTablesBindTheKeys) {
-    Lines common = {"Ctrl+O 802", "Ctrl+F4 803", "Ctrl+E 804", "Alt+F4 805", "Ctrl+C 807",
-                    "Ctrl+F 810", "F3 811",      "Alt+F3 812", "Alt+C 814",  "F1 818"};
-    EXPECT_EQ(accelerators(501), common);
-    Lines inForce = common;
-    inForce.insert(inForce.end(), {"Alt+S 810", "Alt+N 2001", "F7 2001", "Alt+P 2002"});
-    EXPECT_EQ(accelerators(2000), inForce);
-    HACCEL table = LoadAccelerators(0, MAKEINTRESOURCE(2000));
+const std::multiset<UINT> barCommands = {CM_OPEN,      CM_CLOSE, CM_EDIT_FILE, CM_EXIT,      CM_COPY,
+                                         CM_GOTO_LINE, CM_FIND,  CM_FIND_NEXT, CM_FIND_PREV, CM_CONFIGURATION,
+                                         CM_FONT,      CM_ABOUT, CM_HELP};
+const std::multiset<UINT> windowCommands = {CM_CASCADE, CM_TILE, CM_ARRANGE_ICONS};
+
+TEST(ViewerResources, MenusHoldEveryCommandOnceWithTheKeysThatGiveIt) {
+    std::vector<MenuItem> bar = menu(MENU_BAR);
+    EXPECT_EQ(commandsOf(bar), barCommands);
+    EXPECT_EQ(commandsOf(menu(MENU_WINDOW)), windowCommands);
+    // The commands that need an open file start greyed; the frame enables them when one opens.
+    std::set<UINT> needAFile = {CM_CLOSE, CM_EDIT_FILE, CM_COPY,     CM_GOTO_LINE,
+                                CM_FIND,  CM_FIND_NEXT, CM_FIND_PREV};
+    std::map<std::string, UINT> keys = accelerators(ACCELERATORS_VIEWER);
+    for (const MenuItem& item : bar) {
+        if (!item.command) continue;
+        EXPECT_EQ(item.greyed, needAFile.count(item.command) == 1) << item.text;
+        // The key an item shows after its tab gives the item's command.
+        size_t tab = item.text.find('\t');
+        if (tab == std::string::npos) continue;
+        std::string key = item.text.substr(tab + 1);
+        EXPECT_EQ(keys.count(key) ? keys[key] : 0u, item.command) << item.text;
+    }
+}
+
+// A key's name: "F3", "Ctrl+O", "Alt+F3".
+bool isKeyName(std::string name) {
+    for (const char* modifier : {"Ctrl+", "Alt+", "Shift+"})
+        if (name.starts_with(modifier)) name = name.substr(std::strlen(modifier));
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](char c) { return std::isupper(c) || std::isdigit(c); });
+}
+
+// The keys the help file gives each command, as "Name (Key or Key)" in its headings and lists: a name of
+// one or two capitalised words before parentheses that hold key names alone.
+std::map<std::string, std::set<std::string>> documentedKeys() {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../resources/tessaral.hlp.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::map<std::string, std::set<std::string>> keys;
+    for (size_t open = text.find(" ("); open != std::string::npos; open = text.find(" (", open + 1)) {
+        size_t close = text.find(')', open);
+        if (close == std::string::npos) break;
+        std::vector<std::string> names;
+        std::string list = text.substr(open + 2, close - open - 2);
+        for (size_t at = 0; at <= list.size();) {
+            size_t end = std::min(list.find(" or ", at), list.size());
+            names.push_back(list.substr(at, end - at));
+            at = end + 4;
+        }
+        if (!std::all_of(names.begin(), names.end(), isKeyName)) continue;
+        std::vector<std::string> words;
+        size_t end = open;
+        while (words.size() < 2 && end > 0) {
+            size_t start = end;
+            while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1])))
+                --start;
+            if (start == end || !std::isupper(static_cast<unsigned char>(text[start]))) break;
+            words.insert(words.begin(), text.substr(start, end - start));
+            if (start == 0 || text[start - 1] != ' ') break;
+            end = start - 1;
+        }
+        if (words.empty()) continue;
+        std::string name = words.size() == 2 ? words[0] + " " + words[1] : words[0];
+        keys[name].insert(names.begin(), names.end());
+    }
+    return keys;
+}
+
+TEST(ViewerResources, AcceleratorsMapTheKeysTheHelpDocuments) {
+    // A command by the name the help gives it: the menu bar's items, and the two window commands the frame
+    // adds to the Window menu itself.
+    std::map<std::string, UINT> commandByName = {{"Next Window", CM_NEXT_WINDOW},
+                                                 {"Prev Window", CM_PREV_WINDOW}};
+    for (const MenuItem& item : menu(MENU_BAR))
+        if (item.command) commandByName[nameOf(item.text)] = item.command;
+    std::map<std::string, UINT> documented;
+    for (const auto& [name, names] : documentedKeys()) {
+        ASSERT_TRUE(commandByName.count(name)) << "the help names a command the viewer lacks: " << name;
+        for (const std::string& key : names)
+            documented[key] = commandByName[name];
+    }
+    EXPECT_EQ(accelerators(ACCELERATORS_VIEWER), documented);
+    // The start-up table is the part of the viewer's one that the menus show.
+    std::map<std::string, UINT> start = accelerators(ACCELERATORS_START);
+    EXPECT_FALSE(start.empty());
+    for (const auto& [key, command] : start) {
+        EXPECT_EQ(documented[key], command) << key;
+        EXPECT_EQ(barCommands.count(command), 1u) << key;
+    }
+    HACCEL table = LoadAccelerators(0, MAKEINTRESOURCE(ACCELERATORS_VIEWER));
     EXPECT_NE(table, 0);
     FreeResource(table);
 }
 
 // ---- Help texts ----
 
-TEST(ViewerResources, HelpTextsAreKeyedByCommandId) {
-    struct Help {
-        UINT id;
-        const char* text;
-    };
-    for (const Help& h :
-         {Help{802, "Open a File"}, Help{803, "Close FIle"}, Help{804, "Start editor with this file"},
-          Help{805, "Leave"}, Help{807, "Copy selected text to clipboard"}, Help{808, "Goto line number"},
-          Help{810, "Find specified string"}, Help{811, "Find next occurence of search string"},
-          Help{812, "Find previous occurence of search string"}, Help{814, "Choose Rova Varuer options"},
-          Help{815, "Choose a font"}, Help{817, "About the Rova Varuer"}, Help{818, "Help"},
-          Help{751, "Cascade MDI Child Windows"}, Help{752, "Tile MDI Child Windows"},
-          Help{753, "Arrange Iconized MDI Child Windows"}}) {
-        char buffer[200];
-        EXPECT_EQ(LoadString(0, h.id, buffer, sizeof buffer), static_cast<int>(std::strlen(h.text))) << h.id;
-        EXPECT_STREQ(buffer, h.text);
-    }
+TEST(ViewerResources, EveryMenuCommandHasAHelpTextAndNothingElseHasOne) {
+    std::multiset<UINT> commands = barCommands;
+    commands.insert(windowCommands.begin(), windowCommands.end());
     char buffer[200];
-    for (UINT none : {2001u, 2002u, 806u, 809u})
+    for (UINT command : commands)
+        EXPECT_GT(LoadString(0, command, buffer, sizeof buffer), 0) << command;
+    for (UINT none : {CM_NEXT_WINDOW, CM_PREV_WINDOW, 806, 809})
         EXPECT_EQ(LoadString(0, none, buffer, sizeof buffer), 0) << none;
 }
 
 // ---- Dialogs ----
 
-// The header as one line, then one line per item: id, class, text, position, size and style.
-Lines dialog(WORD id) {
+// The template's controls that have an id, each with its class; the header is checked for a caption and
+// for the font the dialog code sizes the controls by.
+std::map<int, std::string> dialogControls(WORD id) {
     std::vector<uint8_t> bytes = resourceBytes(id, RT_DIALOG);
     ByteReader r{bytes};
     uint32_t style = r.u32();
     uint32_t count = r.u8();
-    int x = r.i16(), y = r.i16(), cx = r.i16(), cy = r.i16();
+    r.i16(), r.i16(), r.i16(), r.i16();
     EXPECT_EQ(r.u8(), 0u) << "no menu";
     EXPECT_EQ(r.text(), "") << "no class";
-    std::string caption = r.text();
+    EXPECT_NE(r.text(), "") << "a caption";
     EXPECT_TRUE(style & 0x40) << "DS_SETFONT";
-    uint32_t points = r.u16();
-    std::string face = r.text();
-    Lines lines{hex(style) + " \"" + caption + "\" " + std::to_string(points) + " \"" + face + "\" at " +
-                std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(cx) + "x" +
-                std::to_string(cy)};
+    r.u16();
+    EXPECT_NE(r.text(), "") << "a font face";
     static const char* const classNames[] = {"button", "edit", "static", "listbox", "scrollbar", "combobox"};
+    std::map<int, std::string> controls;
     for (uint32_t i = 0; i < count; ++i) {
-        int ix = r.i16(), iy = r.i16(), icx = r.i16(), icy = r.i16();
+        r.i16(), r.i16(), r.i16(), r.i16();
         int itemId = r.i16();
-        uint32_t itemStyle = r.u32();
-        std::string cls;
-        if (bytes.at(r.at) >= 0x80)
-            cls = classNames[r.u8() - 0x80];
-        else
-            cls = r.text();
-        std::string text = r.text();
+        r.u32();
+        std::string cls = bytes.at(r.at) >= 0x80 ? classNames[r.u8() - 0x80] : r.text();
+        r.text();
         EXPECT_EQ(r.u8(), 0u) << "no creation data";
-        lines.push_back(std::to_string(itemId) + " " + cls + " \"" + text + "\" " + std::to_string(ix) + "," +
-                        std::to_string(iy) + " " + std::to_string(icx) + "x" + std::to_string(icy) + " " +
-                        hex(itemStyle));
+        if (itemId == -1) continue;
+        EXPECT_TRUE(controls.emplace(itemId, cls).second) << "control " << itemId << " once";
     }
     EXPECT_EQ(r.at, bytes.size());
-    return lines;
+    return controls;
 }
 
-TEST(ViewerResources, ConfigurationDialogTemplate) {
-    EXPECT_EQ(dialog(502), (Lines{
-                               "0x80C800C0 \"Configuration\" 8 \"MS Sans Serif\" at 23,45 243x184",
-                               "102 zCheckBox3dClass \"Open Windows Maximised\" 9,5 107x12 0x50010143",
-                               "103 zCheckBox3dClass \"Restore On DropFIle\" 9,23 107x12 0x50010143",
-                               "104 zCheckBox3dClass \"Add vertical scroll bar\" 9,41 86x12 0x50010143",
-                               "105 zCheckBox3dClass \"Add horizontal scroll bar\" 9,58 99x12 0x50010143",
-                               "-1 zStatTxt3dClass \"Offset for Found Line\" 9,94 74x12 0x50000160",
-                               "100 edit \"\" 92,92 31x14 0x50810080",
-                               "-1 zStatTxt3dClass \"Editor:\" 9,118 25x12 0x50000160",
-                               "101 edit \"\" 38,118 201x14 0x50810080",
-                               "1 zBmpBtnClass \"OK\" 46,150 61x30 0x50019542",
-                               "2 zBmpBtnClass \"CANCEL\" 144,150 61x30 0x50019542",
-                           }));
+using Controls = std::map<int, std::string>;
+
+TEST(ViewerResources, ConfigurationDialogHasTheControlsItsCodeLooksUp) {
+    EXPECT_EQ(dialogControls(DIALOG_CONFIGURATION),
+              (Controls{{CONTROL_FOUND_LINE_OFFSET, "edit"},
+                        {CONTROL_EDITOR, "edit"},
+                        {CONTROL_OPEN_MAXIMISED, "zCheckBox3dClass"},
+                        {CONTROL_RESTORE_ON_DROP, "zCheckBox3dClass"},
+                        {CONTROL_VERTICAL_SCROLL_BAR, "zCheckBox3dClass"},
+                        {CONTROL_HORIZONTAL_SCROLL_BAR, "zCheckBox3dClass"},
+                        {IDOK, "zBmpBtnClass"},
+                        {IDCANCEL, "zBmpBtnClass"}}));
 }
 
-TEST(ViewerResources, FindGoToLineAndAboutDialogTemplates) {
-    EXPECT_EQ(dialog(503), (Lines{
-                               "0x80C800C0 \"Find\" 8 \"MS Sans Serif\" at 23,45 209x91",
-                               "-1 zStatTxt3dClass \"Find What:\" 7,7 35x10 0x50000160",
-                               "106 edit \"\" 44,7 105x14 0x50810080",
-                               "107 zCheckBox3dClass \"Match &Case\" 10,42 68x12 0x50010143",
-                               "108 zCheckBox3dClass \"&Regular Expressions\" 10,58 73x12 0x50010143",
-                               "111 zGroupBox3dClass \"Direction\" 91,36 63x37 0x50000F40",
-                               "109 zRadioBtn3dClass \"&Up\" 94,57 26x12 0x50010149",
-                               "110 zRadioBtn3dClass \"&Down\" 122,57 30x12 0x50010149",
-                               "1 zBmpBtnClass \"OK\" 166,9 39x30 0x50019542",
-                               "2 zBmpBtnClass \"CANCEL\" 166,55 39x30 0x50019542",
-                           }));
-    EXPECT_EQ(dialog(504), (Lines{
-                               "0x80C800C0 \"Go To Line\" 8 \"MS Sans Serif\" at 15,28 185x48",
-                               "-1 zStatTxt3dClass \"Line Number:\" 3,16 50x10 0x50000160",
-                               "112 edit \"\" 56,15 51x12 0x50810080",
-                               "1 zBmpBtnClass \"OK\" 130,2 50x21 0x50019942",
-                               "2 zBmpBtnClass \"CANCEL\" 130,26 49x20 0x50019942",
-                           }));
-    EXPECT_EQ(dialog(505), (Lines{
-                               "0x80C800C0 \"About Orvane Rova Varuer\" 8 \"Helv\" at 15,28 217x229",
-                               "-1 zStatTxt3dClass \"Multiple Rova Varuer\" 35,3 146x16 0x50000161",
-                               "1 zBmpBtnClass \"OK\" 89,193 39x30 0x50019542",
-                           }));
+TEST(ViewerResources, FindGoToLineAndAboutDialogsHaveTheControlsTheirCodeLooksUp) {
+    EXPECT_EQ(dialogControls(DIALOG_FIND), (Controls{{CONTROL_FIND_WHAT, "edit"},
+                                                     {CONTROL_MATCH_CASE, "zCheckBox3dClass"},
+                                                     {CONTROL_REGULAR_EXPRESSIONS, "zCheckBox3dClass"},
+                                                     {CONTROL_DIRECTION, "zGroupBox3dClass"},
+                                                     {CONTROL_UP, "zRadioBtn3dClass"},
+                                                     {CONTROL_DOWN, "zRadioBtn3dClass"},
+                                                     {IDOK, "zBmpBtnClass"},
+                                                     {IDCANCEL, "zBmpBtnClass"}}));
+    EXPECT_EQ(dialogControls(DIALOG_GOTO_LINE),
+              (Controls{{CONTROL_LINE_NUMBER, "edit"}, {IDOK, "zBmpBtnClass"}, {IDCANCEL, "zBmpBtnClass"}}));
+    EXPECT_EQ(dialogControls(DIALOG_ABOUT), (Controls{{IDOK, "zBmpBtnClass"}}));
 }
 
 // ---- Pictures ----

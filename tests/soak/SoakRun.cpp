@@ -14,6 +14,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/TextFiles.h"
+
 namespace soak {
 
 namespace {
@@ -25,13 +27,6 @@ namespace {
 constexpr long long memorySlack = 4ll << 20;
 constexpr long long bytesPerWindowPixel = 8;
 constexpr int screenWidth = 1024, screenHeight = 768;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -209,8 +204,8 @@ RunOutput runProgram(const std::string& program, const SoakFolder& folder, const
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     run.exitStatus = !run.timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = readAll(folder.path + "/output.txt");
-    run.errors = readAll(folder.path + "/errors.txt");
+    run.output = test_support::readFile(folder.path + "/output.txt");
+    run.errors = test_support::readFile(folder.path + "/errors.txt");
     return run;
 }
 

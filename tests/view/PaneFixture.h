@@ -136,7 +136,7 @@ protected:
 
     static inline int commandStateUpdates = 0;
     platform::testing::HeadlessHost host;
-    TempDir files;
+    test_support::TempFolder files;
     MenuWindow* frame = nullptr;
     TextPane* pane = nullptr;
     SIZE cell{1, 1};

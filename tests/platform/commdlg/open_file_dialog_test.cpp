@@ -11,6 +11,7 @@
 
 #include "platform/api/commdlg.h"
 #include "tests/platform/host/headless_host.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform::testing {
 namespace {
@@ -20,9 +21,6 @@ namespace fs = std::filesystem;
 class OpenFileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/open-dialog-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern));
-        root = pattern;
         for (const char* file :
              {"notes.txt", "readme", "Data.LOG", ".hidden", "sub/inner.txt", "sub/deep/x.c"}) {
             fs::create_directories((root / file).parent_path());
@@ -40,10 +38,7 @@ protected:
         request.Flags = OFN_HIDEREADONLY;
         request.lpstrDefExt = "txt";
     }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::current_path(previous); }
 
     // Runs the dialog with the script lines as the user's input and gives its result.
     BOOL open(const std::string& script) {
@@ -59,7 +54,8 @@ protected:
 
     static constexpr char kFilter[] = "Text Files (*.txt)\0*.txt\0All Files (*.*)\0*.*\0Logs\0*.log;*.LOG\0";
     HeadlessHost host;
-    fs::path root, previous;
+    test_support::TempFolder temp{"open-dialog"};
+    fs::path root = temp.path(), previous;
     char path[256] = "";
     OPENFILENAME request{};
 };

@@ -7,24 +7,24 @@ using platform::testing::rows;
 
 namespace {
 
+// An index of the look table or the screen's capabilities with the value it gives.
+struct Entry {
+    int index;
+    long value;
+};
+
 TEST(Look, ColoursAndMetricsOfTheDefaultScheme) {
-    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(192, 192, 192));
-    EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), RGB(128, 128, 128));
-    EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
-    EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), RGB(0, 0, 128));
-    EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), RGB(0, 0, 128));
-    EXPECT_EQ(GetSysColor(COLOR_COUNT), 0u);
-    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024); // no host: the default virtual screen
-    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
-    EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
-    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 17);
-    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
-    EXPECT_EQ(GetSystemMetrics(SM_CMETRICS), 0);
+    for (Entry e : {Entry{COLOR_BTNFACE, RGB(192, 192, 192)}, Entry{COLOR_BTNSHADOW, RGB(128, 128, 128)},
+                    Entry{COLOR_WINDOW, RGB(255, 255, 255)}, Entry{COLOR_HIGHLIGHT, RGB(0, 0, 128)},
+                    Entry{COLOR_ACTIVECAPTION, RGB(0, 0, 128)}, Entry{COLOR_COUNT, 0}})
+        EXPECT_EQ(GetSysColor(e.index), static_cast<COLORREF>(e.value)) << "colour " << e.index;
+    // No host: the default virtual screen.
+    for (Entry e : {Entry{SM_CXSCREEN, 1024}, Entry{SM_CYSCREEN, 768}, Entry{SM_CYCAPTION, 20},
+                    Entry{SM_CXVSCROLL, 17}, Entry{SM_CXICON, 32}, Entry{SM_CMETRICS, 0}})
+        EXPECT_EQ(GetSystemMetrics(e.index), e.value) << "metric " << e.index;
     MemoryCanvas c(1, 1);
-    EXPECT_EQ(GetDeviceCaps(c.dc(), LOGPIXELSY), 96);
-    EXPECT_EQ(GetDeviceCaps(c.dc(), HORZRES), 1024);
-    EXPECT_EQ(GetDeviceCaps(c.dc(), HORZSIZE), 271);
-    EXPECT_EQ(GetDeviceCaps(c.dc(), VERTSIZE), 203);
+    for (Entry e : {Entry{LOGPIXELSY, 96}, Entry{HORZRES, 1024}, Entry{HORZSIZE, 271}, Entry{VERTSIZE, 203}})
+        EXPECT_EQ(GetDeviceCaps(c.dc(), e.index), e.value) << "capability " << e.index;
 }
 
 TEST(Look, SystemColourBrushesFollowChangedColours) {
@@ -100,18 +100,15 @@ TEST(Mapping, BevelLinesLandWhereTheButtonsExpectThem) {
     SelectObject(c.dc(), old);
     DeleteObject(light);
     DeleteObject(shadow);
-    EXPECT_EQ(c.at(1, 1), RGB(255, 255, 255));
-    EXPECT_EQ(c.at(21, 1), RGB(255, 255, 255));
-    EXPECT_EQ(c.at(22, 1), RGB(255, 255, 255));
-    EXPECT_EQ(c.at(22, 2), RGB(128, 128, 128));
-    EXPECT_EQ(c.at(1, 20), RGB(255, 255, 255));
-    EXPECT_EQ(c.at(2, 20), RGB(128, 128, 128));
-    EXPECT_EQ(c.at(22, 20), RGB(128, 128, 128));
-    EXPECT_EQ(c.at(21, 19), RGB(128, 128, 128));
-    EXPECT_EQ(c.at(21, 3), RGB(128, 128, 128));
-    EXPECT_EQ(c.at(21, 2), RGB(192, 192, 192));
-    EXPECT_EQ(c.at(2, 2), RGB(192, 192, 192));
-    EXPECT_EQ(c.at(23, 21), RGB(0, 0, 0));
+    struct Pixel {
+        int x, y;
+        COLORREF colour;
+    };
+    const COLORREF white = RGB(255, 255, 255), grey = RGB(128, 128, 128), face = RGB(192, 192, 192);
+    for (Pixel p : {Pixel{1, 1, white}, Pixel{21, 1, white}, Pixel{22, 1, white}, Pixel{22, 2, grey},
+                    Pixel{1, 20, white}, Pixel{2, 20, grey}, Pixel{22, 20, grey}, Pixel{21, 19, grey},
+                    Pixel{21, 3, grey}, Pixel{21, 2, face}, Pixel{2, 2, face}, Pixel{23, 21, RGB(0, 0, 0)}})
+        EXPECT_EQ(c.at(p.x, p.y), p.colour) << p.x << "," << p.y;
     EXPECT_EQ(c.countOf(RGB(255, 255, 255)), 21 + 20);
 }
 

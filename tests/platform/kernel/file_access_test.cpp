@@ -5,31 +5,19 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/api/kernel.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class FileAccess : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tessaral-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& bytes) { return temp.write(name, bytes); }
 
-    std::string write(const std::string& name, const std::string& bytes) {
-        std::string path = dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    std::string dir;
+    test_support::TempFolder temp{"tessaral-files"};
+    std::string dir = temp.path();
 };
 
 TEST_F(FileAccess, ReadsAtAnyOffsetUntilTheEnd) {

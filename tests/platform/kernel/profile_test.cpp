@@ -9,7 +9,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -17,39 +16,19 @@
 
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TextFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test_support::readFile;
+using test_support::writeFile;
 
 // Each test gets its own system directory, so win.ini and relative names never reach a real home.
 class Profile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tessaral-profile-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        savedSysdir = std::getenv("TESSARAL_SYSDIR") ? std::getenv("TESSARAL_SYSDIR") : "";
-        setenv("TESSARAL_SYSDIR", (dir / "sys").c_str(), 1);
-        file = (dir / "test.ini").string();
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        if (savedSysdir.empty())
-            unsetenv("TESSARAL_SYSDIR");
-        else
-            setenv("TESSARAL_SYSDIR", savedSysdir.c_str(), 1);
-    }
-
     std::string get(const char* section, const char* key, const char* fallback = "?") {
         char buffer[256];
         GetPrivateProfileString(section, key, fallback, buffer, sizeof buffer, file.c_str());
@@ -75,13 +54,14 @@ protected:
         return buffer;
     }
 
-    fs::path dir;
-    std::string file;
-    std::string savedSysdir;
+    test_support::TempFolder temp{"tessaral-profile"};
+    fs::path dir = temp.path();
+    test_support::SystemDirectory sysdir{dir / "sys"};
+    std::string file = (dir / "test.ini").string();
 };
 
 TEST_F(Profile, LookupFollowsTheDocumentedRules) {
-    writeText(file, "orphan=outside any section\r\n"
+    writeFile(file, "orphan=outside any section\r\n"
                     "[Window]\r\n"
                     "  Width   =  640  \r\n"
                     "; Width=1\r\n"
@@ -127,7 +107,7 @@ TEST_F(Profile, MissingFileOrKeyGivesTheDefault) {
 }
 
 TEST_F(Profile, IntegersAreSignedDecimalClampedToSixteenBits) {
-    writeText(file, "[n]\nplain=12\nnegative=-5\nplus=+7\nsuffix=102abc\nword=abc\nempty=\n"
+    writeFile(file, "[n]\nplain=12\nnegative=-5\nplus=+7\nsuffix=102abc\nword=abc\nempty=\n"
                     "big=99999\nsmall=-99999\nedge=-32768\nhuge=123456789012345678901234567890\n");
     struct Case {
         const char* key;
@@ -142,7 +122,7 @@ TEST_F(Profile, IntegersAreSignedDecimalClampedToSixteenBits) {
 }
 
 TEST_F(Profile, StringsAreCutToTheBuffer) {
-    writeText(file, "[s]\nk=abcdef\n");
+    writeFile(file, "[s]\nk=abcdef\n");
     char buffer[8] = "zzzzzzz";
     EXPECT_EQ(GetPrivateProfileString("s", "k", "", buffer, 4, file.c_str()), 3);
     EXPECT_STREQ(buffer, "abc");
@@ -154,7 +134,7 @@ TEST_F(Profile, StringsAreCutToTheBuffer) {
 }
 
 TEST_F(Profile, NullKeyListsKeysAndNullSectionListsSections) {
-    writeText(file, "[A]\none=1\nTwo=2\nONE=dup\n[b]\nthree=3\n[]\n[a]\nfour=4\n[Empty]\n");
+    writeFile(file, "[A]\none=1\nTwo=2\nONE=dup\n[b]\nthree=3\n[]\n[a]\nfour=4\n[Empty]\n");
     EXPECT_EQ(list("a"), "one|Two||");
     EXPECT_EQ(list(nullptr), "A|b|Empty||");
     EXPECT_EQ(list("Empty"), "||");
@@ -176,13 +156,13 @@ TEST_F(Profile, WritesKeepEverythingElseByteForByte) {
                                "\r\n"
                                "[Other]\r\n"
                                "x=1";
-    writeText(file, before);
+    writeFile(file, before);
     EXPECT_TRUE(put("window", "WIDTH", "800"));
     EXPECT_TRUE(put("Window", "Height", "600"));
     EXPECT_TRUE(put("Other", "y", "2"));
     EXPECT_TRUE(put("New", "z", "3"));
     EXPECT_TRUE(flush());
-    EXPECT_EQ(readText(file), "; settings\r\n"
+    EXPECT_EQ(readFile(file), "; settings\r\n"
                               "[Foreign]\r\n"
                               "keep = me   \r\n"
                               "\r\n"
@@ -203,12 +183,12 @@ TEST_F(Profile, WritesKeepEverythingElseByteForByte) {
 // A file whose last line ends in a carriage return without a line feed: the return is part of the line
 // break, so the line reads the same before and after a write adds the feed.
 TEST_F(Profile, ALastLineEndingInACarriageReturnReadsTheSameAfterAWrite) {
-    writeText(file, "[Window]\r\nWidth=640\r\n[[\r");
+    writeFile(file, "[Window]\r\nWidth=640\r\n[[\r");
     EXPECT_EQ(get("Window", "Width"), "640");
     EXPECT_TRUE(put("[", "k", "v"));
     EXPECT_EQ(get("[", "k"), "v");
     flush();
-    EXPECT_EQ(readText(file), "[Window]\r\nWidth=640\r\n[[\r\nk=v");
+    EXPECT_EQ(readFile(file), "[Window]\r\nWidth=640\r\n[[\r\nk=v");
 }
 
 TEST_F(Profile, NewFileGetsSectionsAndKeysInTheOrderWritten) {
@@ -218,19 +198,19 @@ TEST_F(Profile, NewFileGetsSectionsAndKeysInTheOrderWritten) {
     put("Window", "Height", "300");
     put("Empty", "Value", "");
     flush();
-    EXPECT_EQ(readText(file), "[Window]\nTopLeftx=-20\nWidth=500\nHeight=300\n\n"
+    EXPECT_EQ(readFile(file), "[Window]\nTopLeftx=-20\nWidth=500\nHeight=300\n\n"
                               "[General]\nRestoreOnDropFile=1\n\n[Empty]\nValue=\n");
     EXPECT_EQ(static_cast<int16_t>(GetPrivateProfileInt("Window", "TopLeftx", 0, file.c_str())), -20);
 }
 
 TEST_F(Profile, NullValueDeletesTheKeyAndNullKeyTheSection) {
-    writeText(file, "[A]\nk=1\nother=2\nK=dup\n[B]\nk=3\n\n[a]\nlate=4\n[C]\nc=5\n");
+    writeFile(file, "[A]\nk=1\nother=2\nK=dup\n[B]\nk=3\n\n[a]\nlate=4\n[C]\nc=5\n");
     EXPECT_TRUE(put("A", "k", nullptr));
     EXPECT_EQ(get("A", "k"), "?");
     EXPECT_TRUE(put("b", nullptr, nullptr));
     EXPECT_TRUE(put("A", nullptr, nullptr));
     flush();
-    EXPECT_EQ(readText(file), "[C]\nc=5\n");
+    EXPECT_EQ(readFile(file), "[C]\nc=5\n");
 
     // Deleting what is not there creates no file.
     fs::path absent = dir / "absent.ini";
@@ -249,7 +229,7 @@ TEST_F(Profile, ValuesRoundTripWithTheirBlanksAndQuotes) {
 }
 
 TEST_F(Profile, WritesThatWouldBreakTheFileAreRefused) {
-    writeText(file, "[S]\nk=1\n");
+    writeFile(file, "[S]\nk=1\n");
     struct Case {
         const char *section, *key, *value;
     } cases[] = {
@@ -261,7 +241,7 @@ TEST_F(Profile, WritesThatWouldBreakTheFileAreRefused) {
         SCOPED_TRACE(c.key);
         EXPECT_FALSE(put(c.section, c.key, c.value));
     }
-    EXPECT_EQ(readText(file), "[S]\nk=1\n");
+    EXPECT_EQ(readFile(file), "[S]\nk=1\n");
 }
 
 TEST_F(Profile, ReplacesTheFileThroughARenameAndOnlyWhenItChanges) {
@@ -289,7 +269,7 @@ TEST_F(Profile, ReplacesTheFileThroughARenameAndOnlyWhenItChanges) {
 // message loop takes the next message, and then it is replaced once with all of them, keeping what
 // another program wrote to it meanwhile.
 TEST_F(Profile, AWriteBurstReachesTheFileInOneReplacementWhenTheLoopTakesItsNextMessage) {
-    writeText(file, "[Window]\nWidth=1\n");
+    writeFile(file, "[Window]\nWidth=1\n");
     int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
@@ -298,12 +278,12 @@ TEST_F(Profile, AWriteBurstReachesTheFileInOneReplacementWhenTheLoopTakesItsNext
     EXPECT_TRUE(put("Window", "Width", nullptr));
     EXPECT_EQ(get("Window", "Key27"), "27");
     EXPECT_EQ(get("Window", "Width"), "?");
-    EXPECT_EQ(readText(file), "[Window]\nWidth=1\n");
-    writeText(file, "[Window]\nWidth=1\n[Other]\nx=1\n");
+    EXPECT_EQ(readFile(file), "[Window]\nWidth=1\n");
+    writeFile(file, "[Window]\nWidth=1\n[Other]\nx=1\n");
 
     MSG message;
     PeekMessage(&message, 0, 0, 0, PM_NOREMOVE);
-    std::string text = readText(file);
+    std::string text = readFile(file);
     EXPECT_EQ(text.find("Width="), std::string::npos) << text;
     EXPECT_NE(text.find("Key0=0\nKey1=1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Key27=27\n"), std::string::npos) << text;
@@ -328,7 +308,7 @@ TEST_F(Profile, ALongRunOfWritesWithoutAMessageReachesTheFileOnTheWay) {
     for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(put("S", ("k" + std::to_string(i)).c_str(), "v"));
     EXPECT_EQ(get("S", "k999"), "v");
-    const std::string text = readText(file);
+    const std::string text = readFile(file);
     EXPECT_NE(text.find("\nk767=v\n"), std::string::npos) << "written after every 256 writes";
     EXPECT_EQ(text.find("k768="), std::string::npos) << "the rest is still held";
 }
@@ -342,15 +322,15 @@ TEST_F(Profile, NewFilesLeftByAKilledWriterAreRemovedByTheNextRun) {
     ASSERT_GT(child, 0);
     waitpid(child, nullptr, 0);
     const std::string dead = std::to_string(child);
-    writeText(file, "[S]\nk=1\n");
+    writeFile(file, "[S]\nk=1\n");
     const std::vector<std::string> stale = {".test.ini." + dead + ".1", ".test.ini." + dead + ".27"};
     const std::vector<std::string> kept = {".test.ini." + std::to_string(getpid()) + ".3", ".test.ini.1.2",
                                            ".other.ini." + dead + ".1", ".test.ini." + dead + ".x",
                                            "test.ini." + dead + ".1"};
     for (const std::string& name : stale)
-        writeText(dir / name, "[S]\nk=");
+        writeFile(dir / name, "[S]\nk=");
     for (const std::string& name : kept)
-        writeText(dir / name, "[S]\nk=");
+        writeFile(dir / name, "[S]\nk=");
     EXPECT_EQ(get("S", "k"), "1");
     for (const std::string& name : stale)
         EXPECT_FALSE(fs::exists(dir / name)) << name;
@@ -360,17 +340,17 @@ TEST_F(Profile, NewFilesLeftByAKilledWriterAreRemovedByTheNextRun) {
 
 TEST_F(Profile, WritingThroughALinkChangesItsTarget) {
     fs::path target = dir / "real.ini";
-    writeText(target, "[S]\nk=1\n");
+    writeFile(target, "[S]\nk=1\n");
     fs::create_symlink(target, file);
     EXPECT_TRUE(put("S", "k", "2"));
     flush();
     EXPECT_TRUE(fs::is_symlink(file));
-    EXPECT_EQ(readText(target), "[S]\nk=2\n");
+    EXPECT_EQ(readFile(target), "[S]\nk=2\n");
 }
 
 TEST_F(Profile, AFailedWriteKeepsThePreviousFile) {
     const std::string before = "[S]\nk=" + std::string(100, 'a') + "\n";
-    writeText(file, before);
+    writeFile(file, before);
     // A file size limit below the new content stands for a full disk.
     auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -384,7 +364,7 @@ TEST_F(Profile, AFailedWriteKeepsThePreviousFile) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(readText(file), before);
+    EXPECT_EQ(readFile(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
@@ -397,7 +377,7 @@ TEST_F(Profile, SomethingThatIsNoFileIsNeitherReadNorReplaced) {
 
     // Far larger than any settings file: not read, and never replaced by a rewrite of what was read.
     fs::path huge = dir / "huge.ini";
-    writeText(huge, "[S]\nk=1\n");
+    writeFile(huge, "[S]\nk=1\n");
     fs::resize_file(huge, 17 << 20);
     EXPECT_EQ(GetPrivateProfileInt("S", "k", 9, huge.c_str()), 9);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", huge.c_str()));
@@ -410,13 +390,13 @@ TEST_F(Profile, BadFilesNeverCrashOrOverrun) {
     for (char& c : garbage)
         c = static_cast<char>(random());
     garbage += std::string("\n[S]\nk=v\0w\nz=1\n", 15);
-    writeText(file, garbage);
+    writeFile(file, garbage);
     EXPECT_EQ(get("S", "k"), "v");
     EXPECT_EQ(get("S", "z"), "1");
     EXPECT_TRUE(put("S", "z", "2"));
     EXPECT_EQ(get("S", "z"), "2");
 
-    writeText(file, "[S]\nlong=" + std::string(1 << 20, 'x') + "\nafter=1\n");
+    writeFile(file, "[S]\nlong=" + std::string(1 << 20, 'x') + "\nafter=1\n");
     char buffer[256];
     EXPECT_EQ(GetPrivateProfileString("S", "long", "", buffer, sizeof buffer, file.c_str()), 255);
     EXPECT_EQ(std::string(buffer), std::string(255, 'x'));
@@ -428,7 +408,7 @@ TEST_F(Profile, SystemSettingsLiveInWinIniOfTheSystemDirectory) {
     EXPECT_TRUE(WriteProfileString("intl", "sTime", ":"));
     EXPECT_TRUE(WriteProfileString("intl", "iTime", "1"));
     flush();
-    EXPECT_EQ(readText(dir / "sys" / "win.ini"), "[intl]\nsTime=:\niTime=1\n");
+    EXPECT_EQ(readFile(dir / "sys" / "win.ini"), "[intl]\nsTime=:\niTime=1\n");
     char buffer[16];
     EXPECT_EQ(GetProfileString("intl", "sTime", "", buffer, sizeof buffer), 1);
     EXPECT_STREQ(buffer, ":");

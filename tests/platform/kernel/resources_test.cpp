@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
 #include "platform/kernel/resource_table.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -104,17 +104,15 @@ TEST_F(ResourcesTest, AcceleratorHandleHoldsTheTableEntries) {
 }
 
 TEST(Libraries, LoadLibraryFailsWithTheErrorThatFitsTheName) {
-    char pattern[] = "/tmp/libraries-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::string dir = pattern;
-    std::ofstream(dir + "/present.dll") << "not a library";
+    test_support::TempFolder temp{"libraries"};
+    std::string dir = temp.path();
+    temp.write("present.dll", "not a library");
     EXPECT_EQ(LoadLibrary((dir + "/absent.dll").c_str()), 2);
     EXPECT_EQ(LoadLibrary((dir + "/no-folder/absent.dll").c_str()), 3);
     EXPECT_EQ(LoadLibrary((dir + "/present.dll/x.dll").c_str()), 3);
     EXPECT_EQ(LoadLibrary((dir + "/present.dll").c_str()), 11);
     EXPECT_EQ(LoadLibrary(""), 2);
     EXPECT_EQ(LoadLibrary(nullptr), 2);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace

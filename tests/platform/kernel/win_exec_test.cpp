@@ -14,18 +14,12 @@
 
 #include "platform/api/kernel.h"
 #include "platform/api/user.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class WinExecTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/winexec-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
     std::vector<std::string> filesInDir() const {
         std::vector<std::string> names;
         DIR* d = opendir(dir.c_str());
@@ -35,7 +29,8 @@ protected:
         return names;
     }
 
-    std::string dir;
+    test_support::TempFolder temp{"winexec"};
+    std::string dir = temp.path();
 };
 
 // Waits up to ten seconds for a condition that a started program brings about.

@@ -10,6 +10,7 @@
 #include "platform/api/shell.h"
 #include "platform/shell/shell_private.h"
 #include "tests/platform/host/headless_host.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform::testing {
 namespace {
@@ -56,19 +57,13 @@ TEST(HelpFormat, TextsWithoutATitleAreNoHelp) {
 class WinHelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/help-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern));
-        root = pattern;
         std::ofstream file(root / "viewer.hlp");
         file << "# Viewer Help\n## Opening files\nUse Open.\n";
         for (int i = 0; i < 60; ++i)
             file << "\nParagraph " << i << " of filler text that wraps across the page.\n";
         file << "## Searching\nFind looks for text.\n";
     }
-    void TearDown() override {
-        WinHelp(0, nullptr, HELP_QUIT, 0);
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { WinHelp(0, nullptr, HELP_QUIT, 0); }
     HWND helpWindow() { return FindWindow("HelpViewer", nullptr); }
     std::string help() { return (root / "viewer.hlp").string(); }
     // The dump after the program has painted.
@@ -78,7 +73,8 @@ protected:
     }
 
     HeadlessHost host;
-    std::filesystem::path root;
+    test_support::TempFolder temp{"help"};
+    std::filesystem::path root = temp.path();
 };
 
 TEST_F(WinHelpTest, MissingUnreadableAndForeignFilesAreRefused) {

@@ -121,7 +121,7 @@ constexpr COLORREF kNavy = RGB(0, 0, 128);
 
 TEST_F(NonClient, TheFrameAndCaptionOfAnActiveAndAnInactiveWindow) {
     open(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL);
-    host.play("shot " + ::testing::TempDir() + "non_client_frame.png\n");
+    host.play("");
     struct Expected {
         int x, y;
         COLORREF color;
@@ -428,7 +428,7 @@ TEST_F(NonClient, AMinimisedChildIsItsIconOverItsTitle) {
     HWND child = CreateWindow("NonClientDocument", "Notes", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 10,
                               10, 150, 100, frame, 0, 0, nullptr);
     ShowWindow(child, SW_MINIMIZE);
-    host.play("shot " + ::testing::TempDir() + "non_client_icon.png\n");
+    host.play("");
     ASSERT_TRUE(IsIconic(child));
     RECT icon;
     GetWindowRect(child, &icon);

@@ -2,7 +2,7 @@
 // a script written with names compiles to the same resources as one written with the numbers.
 #include <gtest/gtest.h>
 
-#include "tests/tools/compile_fixture.h"
+#include "tests/tools/rescomp/compile_fixture.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 // opening and closing them many times gives back every device context and GDI object they took.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,8 +17,7 @@
 #include "platform/gdi/gdi_private.h"
 #include "platform/user/user_private.h"
 #include "tests/platform/host/headless_host.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -53,29 +49,19 @@ protected:
         registerControls();
     }
     void SetUp() override {
-        char pattern[] = "/tmp/tessaral-dialogs-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        sysdir = pattern;
-        if (const char* old = std::getenv("TESSARAL_SYSDIR")) savedSysdir = old;
-        setenv("TESSARAL_SYSDIR", sysdir.c_str(), 1);
-        std::ofstream(sysdir / "tessaral.ini");
+        temp.write("tessaral.ini", "");
         frame = new ViewerFrame("Orvane Rova Varuer");
         application->mainWindow = frame;
     }
     void TearDown() override {
         application->mainWindow = nullptr;
         delete frame;
-        fs::remove_all(sysdir);
-        if (savedSysdir.empty())
-            unsetenv("TESSARAL_SYSDIR");
-        else
-            setenv("TESSARAL_SYSDIR", savedSysdir.c_str(), 1);
     }
 
     platform::testing::HeadlessHost host;
+    test_support::TempFolder temp{"tessaral-dialogs"};
+    test_support::SystemDirectory systemDirectory{temp.path()};
     ViewerFrame* frame = nullptr;
-    fs::path sysdir;
-    std::string savedSysdir;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // Bad scripts and pictures are refused with the file and line of the fault and a message that names it.
 #include <gtest/gtest.h>
 
-#include "tests/tools/compile_fixture.h"
+#include "tests/tools/rescomp/compile_fixture.h"
 
 namespace {
 

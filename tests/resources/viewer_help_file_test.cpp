@@ -10,7 +10,7 @@ namespace platform::testing {
 namespace {
 
 TEST(ViewerHelpFile, DescribesEveryCommandKeysOptionsAndSearchSyntax) {
-    auto path = std::filesystem::path(__FILE__).parent_path() / "../../../resources/tessaral.hlp.txt";
+    auto path = std::filesystem::path(__FILE__).parent_path() / "../../resources/tessaral.hlp.txt";
     auto document = shell::readHelpFile(path.c_str());
     ASSERT_TRUE(document);
     EXPECT_EQ(document->title, "Orvane Rova Varuer Help");

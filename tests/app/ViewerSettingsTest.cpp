@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,51 +10,34 @@
 #include "app/ViewerSettings.h"
 #include "platform/api/look.h"
 #include "platform/api/user.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TextFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test_support::readFile;
+using test_support::writeFile;
 
 // Each test has a system directory of its own, so that it can hold a tessaral.ini or not.
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tessaral-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        sysdir = pattern;
-        if (const char* old = std::getenv("TESSARAL_SYSDIR")) savedSysdir = old;
-        setenv("TESSARAL_SYSDIR", sysdir.c_str(), 1);
-        systemFile = sysdir / "tessaral.ini";
         char program[MAX_PATH];
         GetModuleFileName(0, program, sizeof program);
         programFile = std::string(program) + ".ini";
     }
-    void TearDown() override {
-        fs::remove_all(sysdir);
-        if (savedSysdir.empty())
-            unsetenv("TESSARAL_SYSDIR");
-        else
-            setenv("TESSARAL_SYSDIR", savedSysdir.c_str(), 1);
-    }
 
     // Settings read from the system directory's file with the given text.
     std::unique_ptr<ViewerSettings> loadFrom(const std::string& text) {
-        writeText(systemFile, text);
+        writeFile(systemFile, text);
         return load();
     }
     // The file as the disk holds it once the writes held so far have reached it.
     static std::string onDisk(const fs::path& path) {
         WritePrivateProfileString(nullptr, nullptr, nullptr, nullptr);
-        return readText(path);
+        return readFile(path);
     }
     // The settings as the next run reads them: this one has written what it held, as a run does when it
     // ends.
@@ -68,10 +49,11 @@ protected:
         return settings;
     }
 
-    fs::path sysdir;
-    fs::path systemFile;
+    test_support::TempFolder temp{"tessaral-settings"};
+    fs::path sysdir = temp.path();
+    test_support::SystemDirectory systemDirectory{sysdir};
+    fs::path systemFile = sysdir / "tessaral.ini";
     fs::path programFile;
-    std::string savedSysdir;
 };
 
 const char* const defaultFile =
@@ -85,7 +67,7 @@ const char* const defaultFile =
     "ClipPrecision=0\nQuality=0\nPitchAndFamily=0\n";
 
 TEST_F(Settings, EveryKeyHasItsDefaultWithoutAFile) {
-    writeText(systemFile, "");
+    writeFile(systemFile, "");
     auto s = load();
     struct Case {
         const char* name;
@@ -133,7 +115,7 @@ TEST_F(Settings, EveryKeyHasItsDefaultWithoutAFile) {
 }
 
 TEST_F(Settings, EveryFieldRoundTrips) {
-    writeText(systemFile, "");
+    writeFile(systemFile, "");
     auto saved = load();
     saved->topLeftX = -120;
     saved->topLeftY = 7;
@@ -326,7 +308,7 @@ TEST(SettingsPath, TheProgramsExtensionBecomesIni) {
 }
 
 TEST_F(Settings, TheSystemDirectoryFileWinsOverTheProgramsOwn) {
-    writeText(systemFile, "[Window]\nWidth=640\n");
+    writeFile(systemFile, "[Window]\nWidth=640\n");
     auto s = load();
     EXPECT_EQ(fs::path(s->settingsPath), systemFile);
     s->saveSettings();

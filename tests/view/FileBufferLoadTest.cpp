@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TextFiles.h"
 #include "tests/view/FileFixture.h"
 #include "view/FileBuffer.h"
 
@@ -39,7 +40,7 @@ void expectUnloaded(const FileBuffer& buffer) {
 
 // A name that stands for no regular file gets a box with the name that says what is wrong with it.
 TEST(FileBufferLoad, NamesOfNoRegularFileSayWhatTheyAre) {
-    TempDir dir;
+    test_support::TempFolder dir;
     std::string fifo = dir.file("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::string socketPath = dir.file("socket");
@@ -62,7 +63,7 @@ TEST(FileBufferLoad, NamesOfNoRegularFileSayWhatTheyAre) {
         {dir.file("missing"), "File does not exist"},
         {dir.file("missing/below"), "File does not exist"},
         {"", "File does not exist"},
-        {dir.path, "File does not exist"},
+        {dir.path(), "File does not exist"},
         {fifo, "Not a regular file"},
         {fifoLink, "Not a regular file"},
         {socketPath, "Not a regular file"},
@@ -71,7 +72,7 @@ TEST(FileBufferLoad, NamesOfNoRegularFileSayWhatTheyAre) {
         {dir.file("loop/below"), "Link cannot be followed"},
         {dangling, "Link cannot be followed"},
         {std::string(MAX_PATH, 'n'), "File name too long"},
-        {dir.path + "/" + std::string(300, 'n'), "File name too long"},
+        {dir.path() + "/" + std::string(300, 'n'), "File name too long"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.substr(0, 80));
@@ -86,8 +87,8 @@ TEST(FileBufferLoad, NamesOfNoRegularFileSayWhatTheyAre) {
 }
 
 TEST(FileBufferLoad, AnUnreadableFileShowsTheOpenError) {
-    TempDir dir;
-    ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
+    test_support::TempFolder dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     std::string path = dir.write("secret", "hidden\n");
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
     // Permissions do not stop the superuser: the load then runs as nobody in a child.
@@ -103,8 +104,8 @@ TEST(FileBufferLoad, AnUnreadableFileShowsTheOpenError) {
 }
 
 TEST(FileBufferLoad, AFileInAFolderThatMayNotBeSearchedSaysSo) {
-    TempDir dir;
-    ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
+    test_support::TempFolder dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     std::string closed = dir.file("closed");
     ASSERT_EQ(mkdir(closed.c_str(), 0700), 0);
     std::string path = closed + "/inside.txt";
@@ -139,7 +140,7 @@ TEST(FileBufferLoad, AFileThatDeliversLessThanItsSizeEndsWhereTheReadingEnded) {
     // Kernel attribute files report a size of a page and deliver a few bytes, like a file that shrank
     // between its status and its reading.
     const char* shrinking = "/sys/kernel/mm/transparent_hugepage/enabled";
-    std::string bytes = readWholeFile(shrinking);
+    std::string bytes = test_support::readFile(shrinking);
     struct stat info {};
     if (bytes.empty() || stat(shrinking, &info) != 0 || static_cast<size_t>(info.st_size) <= bytes.size())
         GTEST_SKIP() << "no such file here";
@@ -154,7 +155,7 @@ TEST(FileBufferLoad, AFileThatDeliversLessThanItsSizeEndsWhereTheReadingEnded) {
 }
 
 TEST(FileBufferLoad, EveryByteArrivesUnchangedAndNewlinesAreCounted) {
-    TempDir dir;
+    test_support::TempFolder dir;
     std::string small;
     for (int i = 0; i < 3 * 256; ++i)
         small += static_cast<char>(i % 256);
@@ -185,8 +186,8 @@ TEST(FileBufferLoad, EveryByteArrivesUnchangedAndNewlinesAreCounted) {
 }
 
 TEST(FileBufferLoad, NamesAsLongAsLinuxAllowsAreAccepted) {
-    TempDir dir;
-    std::string path = dir.path;
+    test_support::TempFolder dir;
+    std::string path = dir.path();
     const std::string component(200, 'd');
     while (path.size() + component.size() + 10 < MAX_PATH) {
         path += "/" + component;
@@ -204,7 +205,7 @@ TEST(FileBufferLoad, NamesAsLongAsLinuxAllowsAreAccepted) {
 
 TEST(FileBufferLoad, WithoutMemoryTheLoadShowsMemoryUnavailable) {
     if (addressSanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs a large address space";
-    TempDir dir;
+    test_support::TempFolder dir;
     std::string path = dir.file("large");
     { std::ofstream(path) << "x"; }
     ASSERT_EQ(truncate(path.c_str(), off_t{1} << 30), 0);
@@ -223,11 +224,11 @@ TEST(FileBufferLoad, WithoutMemoryTheLoadShowsMemoryUnavailable) {
 
 TEST(FileBufferLoad, FilesLargerThanFourGibibytesAreCountedAndWalked) {
     constexpr off_t fourGiB = off_t{1} << 32;
-    std::string meminfo = readWholeFile("/proc/meminfo");
+    std::string meminfo = test_support::readFile("/proc/meminfo");
     size_t available = meminfo.find("MemAvailable:");
     if (available == std::string::npos || std::stoull(meminfo.substr(available + 13)) < (12ull << 20))
         GTEST_SKIP() << "needs 12 GiB of free memory";
-    TempDir dir;
+    test_support::TempFolder dir;
     std::string path = dir.file("huge");
     {
         std::ofstream out(path, std::ios::binary);

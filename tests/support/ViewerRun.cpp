@@ -1,11 +1,12 @@
-#include "tests/integration/ViewerRun.h"
+#include "tests/support/ViewerRun.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <sys/wait.h>
+
+#include "tests/support/TextFiles.h"
 
 namespace integration {
 
@@ -46,7 +47,7 @@ void ViewerRun::SetUp() {
 }
 
 void ViewerRun::writeFile(const std::string& name, const std::string& text) const {
-    std::ofstream(folder + "/" + name, std::ios::binary) << text;
+    test_support::writeFile(folder + "/" + name, text);
 }
 
 void ViewerRun::writeNumberedLines(const std::string& name, int count) const {
@@ -57,10 +58,7 @@ void ViewerRun::writeNumberedLines(const std::string& name, int count) const {
 }
 
 std::string ViewerRun::readFile(const std::string& name) const {
-    std::ifstream in(folder + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test_support::readFile(folder + "/" + name);
 }
 
 RunResult ViewerRun::run(const std::string& script, const std::vector<std::string>& arguments,

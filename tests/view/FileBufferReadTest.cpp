@@ -24,7 +24,7 @@ protected:
         return {buffer->readCursor.position - buffer->dataStart, buffer->readCursor.line};
     }
 
-    TempDir dir;
+    test_support::TempFolder dir;
     BoxRecorder boxes;
     std::unique_ptr<FileBuffer> buffer;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "tests/support/TempFolder.h"
 #include "tools/icongen/icon_image.h"
 #include "tools/icongen/png_writer.h"
 #include "tools/icongen/svg_writer.h"
@@ -60,7 +61,8 @@ TEST(IconImage, ReducingAveragesByOpacity) {
 
 TEST(IconImage, PngReadsBackAsWritten) {
     icongen::RgbaImage image = icongen::scaledIcon(fixture(), 4);
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "tessaral-icon-test.png";
+    test_support::TempFolder temp{"tessaral-icon"};
+    std::filesystem::path path = temp.file("icon.png");
     std::string error;
     ASSERT_TRUE(icongen::writePng(image, path.string(), error)) << error;
 
@@ -70,7 +72,6 @@ TEST(IconImage, PngReadsBackAsWritten) {
     read.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(read));
     ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
-    std::filesystem::remove(path);
     EXPECT_EQ(read.width, 4u);
     EXPECT_EQ(read.height, 4u);
     EXPECT_EQ(pixels, image.rgba);

@@ -36,7 +36,7 @@ std::string randomData(std::mt19937& random) {
 
 // Random walks of reads and moves keep the cursor's position and line number where the model says.
 TEST(FileBufferWalk, CursorAndLineNumberAgreeWithTheLinesAfterAnyMoves) {
-    TempDir dir;
+    test_support::TempFolder dir;
     std::mt19937 random(2024);
     for (int file = 0; file < 200; ++file) {
         std::string data = randomData(random);

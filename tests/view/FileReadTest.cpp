@@ -21,7 +21,7 @@ std::string pieces(size_t size) {
 }
 
 TEST(FileRead, AFileThatShrankAfterOpeningEndsWhereTheFirstShortReadEnded) {
-    TempDir dir;
+    test_support::TempFolder dir;
     std::string bytes = pieces(40u << 20);
     std::string path = dir.write("shrinking", bytes);
     HFILE file = _lopen(path.c_str(), OF_READ);
@@ -39,7 +39,7 @@ TEST(FileRead, AFileThatShrankAfterOpeningEndsWhereTheFirstShortReadEnded) {
 }
 
 TEST(FileRead, AFileThatGrewIsReadOnlyToTheSizeAsked) {
-    TempDir dir;
+    test_support::TempFolder dir;
     std::string bytes = pieces(12u << 20);
     std::string path = dir.write("growing", bytes);
     HFILE file = _lopen(path.c_str(), OF_READ);
@@ -52,9 +52,9 @@ TEST(FileRead, AFileThatGrewIsReadOnlyToTheSizeAsked) {
 }
 
 TEST(FileRead, AReadErrorFailsTheWholeRead) {
-    TempDir dir;
+    test_support::TempFolder dir;
     // Reading a directory fails at the first read, for every piece.
-    int directory = open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
+    int directory = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(directory, 0);
     for (size_t size : {size_t{100}, size_t{20} << 20}) {
         std::vector<char> block(size);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/tools/compile_fixture.h"
+#include "tests/tools/rescomp/compile_fixture.h"
 
 namespace {
 

@@ -50,7 +50,7 @@ protected:
     }
 
     platform::testing::HeadlessHost host;
-    TempDir files;
+    test_support::TempFolder files;
     MDIframe* frame = nullptr;
     std::string path;
 };
