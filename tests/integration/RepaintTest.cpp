@@ -1,6 +1,6 @@
 #include <string>
 
-#include "tests/integration/ViewerRun.h"
+#include "tests/support/ViewerRun.h"
 
 namespace integration {
 namespace {
