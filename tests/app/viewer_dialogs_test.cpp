@@ -18,7 +18,7 @@
 #include "framework/core/ResourceName.h"
 #include "framework/visual/registerControls.h"
 #include "platform/gdi/gdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/device_contexts.h"
 #include "tests/platform/host/headless_host.h"
 
 namespace fs = std::filesystem;
