@@ -4,7 +4,10 @@
 #include <cstring>
 #include <new>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/bitmaps.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/surface_types.h"
 
 namespace platform::gdi {
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/surface_types.h"
 
 namespace platform::gdi {
 

@@ -1,6 +1,10 @@
 // The clip region of a device context, kept in device coordinates and narrowed with the visible area
 // whenever the DC draws.
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/regions.h"
+#include "platform/gdi/surface_types.h"
 
 namespace platform::gdi {
 

@@ -1,6 +1,8 @@
 // The drawing attributes of a device context: colours, background mode, binary raster operation, text
 // alignment and brush origin.
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/surface_types.h"
 
 using namespace platform::gdi;
 

@@ -1,7 +1,8 @@
 // Device contexts: creation of display, information and memory DCs, deletion, and SaveDC/RestoreDC.
 #include <strings.h>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/handle_table.h"
 
 namespace platform::gdi {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/api/check.h"
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/realized_font.h"
 
 namespace platform::gdi {
 

@@ -13,7 +13,7 @@
 #include <set>
 #include <span>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/font_matching.h"
 
 namespace platform::gdi {
 

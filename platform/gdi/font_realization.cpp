@@ -9,7 +9,8 @@
 #include <algorithm>
 
 #include "platform/api/windows1252.h"
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/font_matching.h"
+#include "platform/gdi/realized_font.h"
 
 namespace platform::gdi {
 

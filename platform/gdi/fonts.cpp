@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/font_matching.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/realized_font.h"
 
 namespace platform::gdi {
 

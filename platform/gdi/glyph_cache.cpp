@@ -2,7 +2,8 @@
 // used last each character's cell is composed once, so that drawing a row of text mostly copies cells.
 #include <algorithm>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/realized_font.h"
+#include "platform/gdi/surface_types.h"
 
 namespace platform::gdi {
 

@@ -1,7 +1,15 @@
 // GrayString: text, or whatever an output function draws, laid over the DC in the gray text colour.
 #include <cstring>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/api/look.h"
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/realized_font.h"
+#include "platform/gdi/surface_types.h"
+#include "platform/gdi/text.h"
 
 namespace platform::gdi {
 

@@ -1,6 +1,6 @@
 // The table behind every GDI handle: a 16-bit value names a slot, reused as every handle table of the
 // layer reuses them.
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/handle_table.h"
 #include "platform/kernel/handle_slots.h"
 
 namespace platform::gdi {

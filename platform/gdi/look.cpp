@@ -2,7 +2,9 @@
 // desktop at 96 dots per inch, and the capabilities of the screen that every DC shares.
 #include <array>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/api/look.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/handle_table.h"
 
 namespace platform::gdi {
 

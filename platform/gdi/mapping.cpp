@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/api/look.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/surface_types.h"
 #include "platform/kernel/mul_div.h"
 
 namespace platform::gdi {

@@ -1,7 +1,7 @@
 // Pens and brushes: CreatePen, CreatePenIndirect, CreateSolidBrush and CreateBrushIndirect.
 #include <algorithm>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/handle_table.h"
 
 using namespace platform::gdi;
 

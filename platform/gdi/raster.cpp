@@ -2,7 +2,11 @@
 // and brushes expressed as ternary operations, and the fills that every shape ends in.
 #include <algorithm>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/api/look.h"
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/surface_types.h"
 
 namespace platform::gdi {
 

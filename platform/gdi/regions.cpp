@@ -1,7 +1,9 @@
 // Region objects (HRGN) over the Region class.
 #include <algorithm>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/regions.h"
+#include "platform/gdi/surface_types.h"
 
 namespace platform::gdi {
 

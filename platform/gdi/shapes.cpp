@@ -2,7 +2,12 @@
 // DrawFocusRect, SetPixel and GetPixel.
 #include <algorithm>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/surface_types.h"
 
 namespace platform::gdi {
 

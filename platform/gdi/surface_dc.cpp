@@ -3,7 +3,8 @@
 
 #include "platform/gdi/surface_dc.h"
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/handle_table.h"
 
 namespace platform::gdi {
 

@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/realized_font.h"
+#include "platform/gdi/surface_types.h"
+#include "platform/gdi/text.h"
 
 namespace platform::gdi {
 

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "platform/api/kernel.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_bar.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

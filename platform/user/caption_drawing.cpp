@@ -5,7 +5,10 @@
 // window is maximised.
 #include "platform/api/gdi.h"
 #include "platform/api/look.h"
+#include "platform/user/menu_bar.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -4,7 +4,7 @@
 #include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "platform/api/user.h"
-#include "platform/user/user_private.h"
+#include "platform/user/painting.h"
 
 namespace {
 

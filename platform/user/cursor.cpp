@@ -2,7 +2,8 @@
 // and the cursor's position as the mouse last reported it.
 #include <iterator>
 
-#include "platform/user/user_private.h"
+#include "platform/user/input.h"
+#include "platform/user/message_queue.h"
 
 namespace platform::user {
 

@@ -7,7 +7,8 @@
 // frame up to date as the child changes.
 #include "platform/user/mdi_client_class.h"
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_bar.h"
+#include "platform/user/rect.h"
 
 namespace platform::user::mdi {
 

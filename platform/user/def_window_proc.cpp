@@ -5,7 +5,13 @@
 #include <cstring>
 
 #include "platform/api/look.h"
+#include "platform/user/device_contexts.h"
+#include "platform/user/menu_bar.h"
+#include "platform/user/menu_loop.h"
+#include "platform/user/message_queue.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -6,7 +6,10 @@
 
 #include "platform/api/check.h"
 #include "platform/gdi/surface_dc.h"
-#include "platform/user/user_private.h"
+#include "platform/user/device_contexts.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -2,7 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/user/user_private.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 using namespace platform::user;
 

@@ -5,8 +5,9 @@
 // the keys it asks for with WM_GETDLGCODE. Every other message of the dialog's windows is translated and
 // dispatched, so a message loop hands the dialog's messages to IsDialogMessage and nothing else.
 #include <string>
+#include <vector>
 
-#include "platform/user/user_private.h"
+#include "platform/api/user.h"
 
 namespace platform::user {
 

@@ -3,7 +3,12 @@
 // drop on a window that accepts none, or that a modal window shuts out, is refused.
 #include "platform/api/shell.h"
 #include "platform/shell/drop_block.h"
-#include "platform/user/user_private.h"
+#include "platform/user/focus.h"
+#include "platform/user/input.h"
+#include "platform/user/rect.h"
+#include "platform/user/surfaces.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

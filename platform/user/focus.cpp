@@ -1,7 +1,11 @@
 // Keyboard focus and activation: SetFocus with WM_KILLFOCUS and WM_SETFOCUS, the active top-level window
 // with WM_NCACTIVATE and WM_ACTIVATE, enabling and disabling windows (WM_ENABLE), and the system-modal
 // window that shuts every other window out of input.
-#include "platform/user/user_private.h"
+#include "platform/user/focus.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -1,8 +1,10 @@
 // The window's frame in the Windows 3.1 look: a black border line; a sizing frame of the border colour
 // between black lines, with notches where its corners end; a dialog frame of the caption's colour
 // between black lines.
+#include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
 
 namespace platform::user {
 

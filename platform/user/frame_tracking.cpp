@@ -8,6 +8,9 @@
 
 #include "platform/api/look.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -4,7 +4,12 @@
 // at once.
 #include <deque>
 
-#include "platform/user/user_private.h"
+#include "platform/user/focus.h"
+#include "platform/user/input.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/surfaces.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

@@ -5,7 +5,11 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/user/user_private.h"
+#include "platform/user/focus.h"
+#include "platform/user/input.h"
+#include "platform/user/menu_loop.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

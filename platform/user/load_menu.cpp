@@ -4,9 +4,10 @@
 // item with id 0 and no text is a separator. LoadMenu reads the template of the program's resources,
 // within the resource's size.
 #include <cstring>
+#include <string>
 
 #include "platform/api/kernel.h"
-#include "platform/user/user_private.h"
+#include "platform/api/user.h"
 
 namespace platform::user {
 

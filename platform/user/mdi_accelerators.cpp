@@ -2,7 +2,8 @@
 // child) and Ctrl+Shift+F6 (previous child), become WM_SYSCOMMAND for the active child when they are
 // pressed in any window of its frame.
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 using namespace platform::user;
 

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user::mdi {
 

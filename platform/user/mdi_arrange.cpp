@@ -6,7 +6,10 @@
 
 #include "platform/api/look.h"
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user::mdi {
 

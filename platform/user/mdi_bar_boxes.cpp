@@ -1,9 +1,10 @@
 // The two boxes that a maximised MDI child puts into its frame's menu bar, as bitmaps made once and kept
 // for the program's life: the child's system-menu box (a short bar, smaller than the frame's own) and the
 // restore box (a raised button with an arrow up and an arrow down).
+#include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/rect.h"
 
 namespace platform::user::mdi {
 

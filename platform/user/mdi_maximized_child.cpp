@@ -3,7 +3,8 @@
 // restore box sits at the right end. Their commands reach the frame as WM_COMMAND, which DefFrameProc
 // hands to the child as WM_SYSCOMMAND.
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user::mdi {
 

@@ -4,7 +4,8 @@
 #include "platform/api/look.h"
 #include "platform/controls/standard_classes.h"
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user::mdi {
 

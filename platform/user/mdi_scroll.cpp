@@ -6,7 +6,9 @@
 
 #include "platform/api/look.h"
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/non_client_layout.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user::mdi {
 

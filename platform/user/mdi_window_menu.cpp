@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "platform/user/mdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user::mdi {
 

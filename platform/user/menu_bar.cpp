@@ -1,7 +1,15 @@
 // The menu bar: a band of the non-client area under the caption, as high as its rows of items, drawn on
 // the menu colour with a line under it; DrawMenuBar.
+#include "platform/user/menu_bar.h"
+#include "platform/api/gdi.h"
 #include "platform/api/look.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_layout.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/non_client_layout.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -2,8 +2,11 @@
 // highlighted item in the highlight colours, greyed items in grey, mnemonics underlined, check marks in
 // the left margin, shortcuts right-aligned in their column, an arrow for a cascading pop-up, separators
 // as a line across.
+#include "platform/api/gdi.h"
 #include "platform/api/look.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_layout.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/rect.h"
 
 namespace platform::user {
 

@@ -1,7 +1,7 @@
 // How the default window procedure enters the menu: a press on the bar or on the system-menu box becomes
 // SC_MOUSEMENU (a double click on the box SC_CLOSE); Alt pressed and released alone, F10, and Alt with a
 // character become SC_KEYMENU; and the two system commands run the menu loop.
-#include "platform/user/user_private.h"
+#include "platform/user/menu_loop.h"
 
 namespace platform::user {
 

@@ -3,8 +3,11 @@
 // the shortcuts after a tab in a second column. Texts are measured in the system font, as drawn.
 #include <algorithm>
 
+#include "platform/api/gdi.h"
 #include "platform/api/look.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_layout.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/rect.h"
 
 namespace platform::user {
 

@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "platform/kernel/handle_slots.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -4,7 +4,11 @@
 #include <algorithm>
 
 #include "platform/api/look.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_layout.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/menu_popup_window.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

@@ -9,8 +9,16 @@
 #include <cctype>
 
 #include "platform/api/look.h"
+#include "platform/user/menu_bar.h"
 #include "platform/user/menu_choice.h"
-#include "platform/user/user_private.h"
+#include "platform/user/menu_layout.h"
+#include "platform/user/menu_loop.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/menu_popup_window.h"
+#include "platform/user/non_client_layout.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -12,10 +12,15 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "platform/controls/standard_classes.h"
+#include "platform/user/menu_objects.h"
 #include "platform/user/message_box_responder.h"
-#include "platform/user/user_private.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -6,7 +6,12 @@
 #include <thread>
 
 #include "platform/kernel/profile_writes.h"
-#include "platform/user/user_private.h"
+#include "platform/user/input.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/painting.h"
+#include "platform/user/surfaces.h"
+#include "platform/user/timers.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

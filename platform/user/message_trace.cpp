@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "platform/kernel/trace_areas.h"
-#include "platform/user/user_private.h"
+#include "platform/user/message_queue.h"
 
 namespace platform::user {
 

@@ -2,6 +2,8 @@
 // bar band and the window scroll bars, each from nonClientLayout so that what is drawn is what is hit;
 // a minimised child shows its icon and title instead. FlashWindow shows the caption in the other state.
 #include "platform/user/non_client.h"
+#include "platform/user/menu_bar.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

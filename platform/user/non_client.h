@@ -7,7 +7,8 @@
 #include <functional>
 
 #include "platform/controls/scroll_bar_drawing.h"
-#include "platform/user/user_private.h"
+#include "platform/user/non_client_layout.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

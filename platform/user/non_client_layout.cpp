@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "platform/api/look.h"
+#include "platform/user/menu_bar.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -5,6 +5,9 @@
 // double click on the caption maximises or restores (the menu loop closes the window on a double click
 // on the system-menu box).
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -1,6 +1,11 @@
 // Invalid regions and painting: what InvalidateRect and its relatives add to a window's update region,
 // which window the queue's WM_PAINT goes to, and BeginPaint/EndPaint with the frame and erase steps.
-#include "platform/user/user_private.h"
+#include "platform/user/painting.h"
+#include "platform/user/device_contexts.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

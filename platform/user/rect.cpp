@@ -2,7 +2,24 @@
 // treated as nothing by intersection and union, whatever its coordinates.
 #include <algorithm>
 
-#include "platform/user/user_private.h"
+#include "platform/user/rect.h"
+
+namespace platform::user {
+
+int16_t clampCoordinate(long long value) {
+    return static_cast<int16_t>(std::clamp<long long>(value, INT16_MIN, INT16_MAX));
+}
+
+RECT makeRect(long long left, long long top, long long right, long long bottom) {
+    return RECT{clampCoordinate(left), clampCoordinate(top), clampCoordinate(right), clampCoordinate(bottom)};
+}
+
+RECT offsetRect(const RECT& r, int dx, int dy) {
+    return makeRect(static_cast<long long>(r.left) + dx, static_cast<long long>(r.top) + dy,
+                    static_cast<long long>(r.right) + dx, static_cast<long long>(r.bottom) + dy);
+}
+
+} // namespace platform::user
 
 using platform::user::clampCoordinate;
 using platform::user::makeRect;

@@ -1,6 +1,6 @@
 // Regions that arrive as GDI handles (InvalidateRgn, ValidateRgn) and go back as handles (GetUpdateRgn),
 // through GDI's public calls.
-#include "platform/user/user_private.h"
+#include "platform/user/device_contexts.h"
 
 namespace platform::user {
 

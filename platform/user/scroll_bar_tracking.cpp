@@ -5,6 +5,8 @@
 // let go with SB_THUMBPOSITION; every release sends
 // SB_ENDSCROLL. The messages carry the position in the low word of lParam and no control in the high word.
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

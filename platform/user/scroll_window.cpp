@@ -3,7 +3,12 @@
 // the contents, and moves the children when the whole client area scrolls.
 #include <algorithm>
 
-#include "platform/user/user_private.h"
+#include "platform/user/device_contexts.h"
+#include "platform/user/painting.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "platform/api/look.h"
+#include "platform/user/focus.h"
+#include "platform/user/menu_bar.h"
+#include "platform/user/message_queue.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

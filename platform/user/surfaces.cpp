@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/gdi/surface_dc.h"
-#include "platform/user/user_private.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/rect.h"
+#include "platform/user/surfaces.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

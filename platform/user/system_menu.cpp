@@ -3,7 +3,10 @@
 // its items are greyed for the window's state.
 #include <map>
 
-#include "platform/user/user_private.h"
+#include "platform/user/menu_bar.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -2,7 +2,10 @@
 // nothing else waits, at most one pending per timer, from the host's clock.
 #include <algorithm>
 
-#include "platform/user/user_private.h"
+#include "platform/user/input.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/timers.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

@@ -4,7 +4,7 @@
 
 #include "platform/controls/standard_classes.h"
 #include "platform/user/mdi_client_class.h"
-#include "platform/user/user_private.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

@@ -6,7 +6,17 @@
 #include <algorithm>
 
 #include "platform/api/look.h"
-#include "platform/user/user_private.h"
+#include "platform/user/device_contexts.h"
+#include "platform/user/focus.h"
+#include "platform/user/input.h"
+#include "platform/user/menu_objects.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/rect.h"
+#include "platform/user/surfaces.h"
+#include "platform/user/timers.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

@@ -3,7 +3,15 @@
 // what the change uncovers, the host window of a top-level window, and finding windows by position.
 #include <algorithm>
 
-#include "platform/user/user_private.h"
+#include "platform/user/device_contexts.h"
+#include "platform/user/focus.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/painting.h"
+#include "platform/user/rect.h"
+#include "platform/user/surfaces.h"
+#include "platform/user/window_position.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 

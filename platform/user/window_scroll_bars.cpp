@@ -8,9 +8,12 @@
 #include <climits>
 #include <map>
 
+#include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "platform/controls/scroll_bar_messages.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_position.h"
 
 namespace platform::user {
 

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "platform/kernel/handle_slots.h"
-#include "platform/user/user_private.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_table.h"
 
 namespace platform::user {
 

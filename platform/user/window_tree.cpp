@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/user/user_private.h"
+#include "platform/user/device_contexts.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/painting.h"
+#include "platform/user/rect.h"
+#include "platform/user/window_table.h"
+#include "platform/user/window_tree.h"
 
 namespace platform::user {
 
@@ -47,19 +52,6 @@ void linkToParent(Window& parent, Window& child, HWND insertAfter) {
         return;
     }
     list.insert(after + 1, child.handle);
-}
-
-int16_t clampCoordinate(long long value) {
-    return static_cast<int16_t>(std::clamp<long long>(value, INT16_MIN, INT16_MAX));
-}
-
-RECT makeRect(long long left, long long top, long long right, long long bottom) {
-    return RECT{clampCoordinate(left), clampCoordinate(top), clampCoordinate(right), clampCoordinate(bottom)};
-}
-
-RECT offsetRect(const RECT& r, int dx, int dy) {
-    return makeRect(static_cast<long long>(r.left) + dx, static_cast<long long>(r.top) + dy,
-                    static_cast<long long>(r.right) + dx, static_cast<long long>(r.bottom) + dy);
 }
 
 POINT clientOriginOnScreen(const Window& w) {

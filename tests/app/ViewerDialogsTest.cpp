@@ -14,8 +14,8 @@
 #include "framework/core/Application.h"
 #include "framework/core/ResourceName.h"
 #include "framework/visual/registerControls.h"
-#include "platform/gdi/gdi_private.h"
-#include "platform/user/user_private.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/user/device_contexts.h"
 #include "tests/platform/host/headless_host.h"
 #include "tests/support/TempFolder.h"
 

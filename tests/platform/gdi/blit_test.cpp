@@ -1,6 +1,6 @@
 // BitBlt between memory DCs: the source raster operations, the documented mono and colour conversions,
 // copies within one bitmap, and the text runs that a copy carries along.
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/handle_table.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
 using platform::testing::MemoryCanvas;

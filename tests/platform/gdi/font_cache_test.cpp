@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/api/check.h"
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/realized_font.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
 using platform::gdi::realizedFontCount;

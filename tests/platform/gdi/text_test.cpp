@@ -2,7 +2,7 @@
 // the glyph cache, alignment, DrawText, tabs and grayed text.
 #include <cstring>
 
-#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/handle_table.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
 using platform::testing::MemoryCanvas;
