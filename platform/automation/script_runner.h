@@ -1,6 +1,7 @@
-// The script driver: feeds the program one script line at a time whenever the program waits for input
-// (its queue empty, nothing to paint, no timer due), turning lines into host events, virtual time,
-// screenshots, dumps and menu choices; at the script's end it closes the program as a user would.
+// The script runner, the heart of the script driver: feeds the program one script line at a time whenever
+// the program waits for input (its queue empty, nothing to paint, no timer due), turning lines into host
+// events, virtual time, screenshots, dumps and menu choices; at the script's end it closes the program as a
+// user would.
 #pragma once
 
 #include <cstdint>
