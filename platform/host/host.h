@@ -1,7 +1,7 @@
 // The host: the one small driver interface behind which the layer meets the outside world (surfaces shown
 // on a screen, input events, the clipboard, the screen's size, the clock and the time of day). Two
 // implementations exist: sdl/ (the real desktop) and headless/ (a virtual screen with a virtual clock, a
-// pure driver that whatever feeds it drives through VirtualDesktop below). Nothing else in the layer knows
+// pure driver whose input is attached to it through VirtualDesktop below). Nothing else in the layer knows
 // which one runs: the start-up (platform/startup, the calls of platform/api/startup.h) chooses one and, on
 // the headless host, attaches the script driver of platform/automation, which drives the program through
 // the window API as a user would and reaches the host through this header alone. The host is the bottom of
