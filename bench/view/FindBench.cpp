@@ -155,8 +155,7 @@ int main() {
     writeText(big, gib);
     writeText(small, uint64_t{1} << 20);
 
-    platform::host::installDriver(
-        std::make_unique<platform::host::HeadlessDriver>(platform::host::HeadlessOptions{}));
+    platform::host::installDriver(std::make_unique<platform::host::HeadlessDriver>());
     application = new Application(0, 0, "", SW_SHOWNORMAL);
     {
         Viewer viewer(big);

@@ -1,8 +1,11 @@
 // The host: the one small driver interface behind which the layer meets the outside world (surfaces shown
-// on a screen, input events, the clipboard, the screen's size and the clock). The program's start-up
-// (platform/api/startup.h, made in startup.cpp) chooses a backend. Two implementations exist: sdl/ (the
-// real desktop) and headless/ (a virtual screen with a virtual clock, driven by tests and the script
-// driver). Nothing else in the layer knows which one runs.
+// on a screen, input events, the clipboard, the screen's size, the clock and the time of day). Two
+// implementations exist: sdl/ (the real desktop) and headless/ (a virtual screen with a virtual clock, a
+// pure driver whose input is attached to it through VirtualDesktop below). Nothing else in the layer knows
+// which one runs: the start-up (platform/startup, the calls of platform/api/startup.h) chooses one and, on
+// the headless host, attaches the script driver of platform/automation, which drives the program through
+// the window API as a user would and reaches the host through this header alone. The host is the bottom of
+// the layer: it includes neither the window manager nor the parts above it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/api/kernel.h"
 #include "platform/api/startup.h"
 #include "platform/api/types.h"
 
@@ -151,6 +155,9 @@ public:
     virtual bool waitEvent(Event& event, uint32_t timeoutMs) = 0;
     // Milliseconds since the host started; on the headless host a virtual clock.
     virtual uint32_t now() = 0;
+    // The time of day in the user's time zone, as GetLocalTime answers it: the system's on the desktop,
+    // the virtual clock's on the headless host.
+    virtual SYSTEMTIME localTime() = 0;
 
     // The clipboard's text as Windows-1252 bytes; the desktop host converts to and from the desktop's text.
     virtual void setClipboardText(const std::string& text) = 0;
@@ -167,15 +174,46 @@ bool hasDriver();
 void installDriver(std::unique_ptr<Driver> driver);
 void removeDriver();
 
-// The message boxes now shown, so that the headless host's dump can name each by its caption and text.
-// MessageBox enters its box once the box's window exists and leaves it when the box ends.
-struct ShownMessageBox {
-    HWND window = 0;
-    std::string caption;
-    std::string text;
+// A top-level window that the headless host's screen shows, with the text runs visible on it (in window
+// coordinates).
+struct ShownWindow {
+    WindowId id = 0;
+    RECT rect{};
+    std::string title;
+    std::vector<TextRun> textRuns;
 };
-void enterMessageBox(HWND window, std::string caption, std::string text);
-void leaveMessageBox(HWND window);
-const std::vector<ShownMessageBox>& shownMessageBoxes();
+
+// What feeds the headless host its input (the script driver): asked for the program's next event at each
+// of its waits.
+class DesktopInput {
+public:
+    virtual ~DesktopInput() = default;
+    // The next event for the program, or false when the clock moved to the timeout (or the input gave the
+    // program work of its own) without an event.
+    virtual bool next(Event& event, uint32_t timeoutMs) = 0;
+    // The program is to end now, as when the session ends: the input drops what it has not handed over,
+    // and each following wait answers the quit event.
+    virtual void quitNow() = 0;
+};
+
+// The headless host: a driver whose screen and clock are virtual. Besides the driver's calls it offers what
+// its input needs: moving the clock, finding the windows that events go to, and reading the screen back,
+// as windows with their text and as a screenshot.
+class VirtualDesktop : public Driver {
+public:
+    // The input from now on, owned by the host; without one, no event comes.
+    virtual void setInput(std::unique_ptr<DesktopInput> input) = 0;
+    virtual void advanceClock(uint32_t milliseconds) = 0;
+    // The window that has the keyboard, 0 when none is shown.
+    virtual WindowId keyboardWindow() const = 0;
+    // The topmost shown window at a screen point, or 0 for the desktop.
+    virtual WindowId windowAt(int x, int y) const = 0;
+    // The id the next window will get; ids only grow, so a window of this id or above was made since.
+    virtual WindowId nextWindowId() const = 0;
+    // The shown top-level windows, top first.
+    virtual std::vector<ShownWindow> shownWindows() const = 0;
+    // Writes the screen as a user sees it as a PNG file. False, with the reason, when it cannot.
+    virtual bool writeScreenshot(const std::string& path, std::string& error) const = 0;
+};
 
 } // namespace platform::host

@@ -1,5 +1,5 @@
-// Choosing a menu item the way a user does with the mouse, for the headless host's script driver: the
-// window's bar item is opened, then item after item of the pop-ups, and the last one is chosen, with
+// Choosing a menu item the way a user does with the mouse, for the script driver (platform/automation):
+// the window's bar item is opened, then item after item of the pop-ups, and the last one is chosen, with
 // every message a user's choice sends (WM_INITMENU, WM_MENUSELECT, WM_INITMENUPOPUP, the closing
 // notification, then the posted WM_COMMAND).
 #pragma once

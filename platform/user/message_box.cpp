@@ -16,6 +16,7 @@
 #include "platform/api/look.h"
 #include "platform/controls/standard_classes.h"
 #include "platform/user/menu_objects.h"
+#include "platform/user/message_box_record.h"
 #include "platform/user/message_box_responder.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/rect.h"
@@ -344,7 +345,7 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int escape = escapeAnswer(box);
     if (!escape && (type & MB_TYPEMASK) != MB_OK)
         EnableMenuItem(GetSystemMenu(box.window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
-    host::enterMessageBox(box.window, caption, box.text);
+    enterMessageBox(box.window, caption, box.text);
     std::vector<HWND> disabled = windowsToDisable(owner, type);
     for (HWND w : disabled)
         EnableWindow(w, FALSE);
@@ -369,7 +370,7 @@ int runBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (type & MB_SYSTEMMODAL) SetSysModalWindow(previousSysModal);
     for (HWND w : disabled)
         if (IsWindow(w)) EnableWindow(w, TRUE);
-    host::leaveMessageBox(box.window);
+    leaveMessageBox(box.window);
     if (IsWindow(box.window)) DestroyWindow(box.window);
     if (IsWindow(ownerTop)) SetActiveWindow(ownerTop);
     currentBox() = outer;

@@ -1,17 +1,14 @@
-// The headless host: a virtual screen with a virtual clock, driven by a script (or by tests), with PNG
-// screenshots and the dump of what a user would see. startHost installs it for "--headless"; tests install
-// it through the fixture in tests/platform/host/headless_host.h. While it runs, SIGINT and SIGTERM end the
-// program as the end of the desktop session does.
+// The headless host: a virtual screen with a virtual clock and PNG screenshots, a pure driver whose input
+// comes from what is attached to it (the script driver of platform/automation, which tests attach through
+// the fixture in tests/platform/host/headless_host.h). The start-up installs it for "--headless". While it
+// runs, SIGINT and SIGTERM end the program as the end of the desktop session does.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/host/headless/script.h"
-#include "platform/host/headless/script_runner.h"
 #include "platform/host/headless/termination_signals.h"
 #include "platform/host/headless/virtual_clock.h"
 #include "platform/host/headless/virtual_screen.h"
@@ -19,18 +16,9 @@
 
 namespace platform::host {
 
-struct HeadlessOptions {
-    SIZE screen{1024, 768};
-    Script script;
-    // At the script's end; empty: close the program as a user would.
-    ScriptEnd atEnd;
-    // Where dump writes; standard output when empty.
-    std::function<void(const std::string&)> output;
-};
-
-class HeadlessDriver final : public Driver, private ScriptDesk {
+class HeadlessDriver final : public VirtualDesktop {
 public:
-    explicit HeadlessDriver(HeadlessOptions options);
+    explicit HeadlessDriver(SIZE screen = SIZE{1024, 768}) : screen_(screen) {}
 
     SIZE screenSize() override { return screen_.size(); }
     WindowId createWindow(const RECT& screenRect, const char* title, WindowKind kind,
@@ -44,34 +32,32 @@ public:
     void present(WindowId window, const Surface& surface, const RECT& dirty) override;
     bool waitEvent(Event& event, uint32_t timeoutMs) override;
     uint32_t now() override { return clock_.now(); }
+    SYSTEMTIME localTime() override { return clock_.timeOfDay(); }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     std::optional<std::string> clipboardText() override { return clipboard_; }
     void captureMouse(bool) override {}
     void setCursor(CursorShape) override {}
     void beep() override {}
 
+    void setInput(std::unique_ptr<DesktopInput> input) override { input_ = std::move(input); }
+    void advanceClock(uint32_t milliseconds) override { clock_.advance(milliseconds); }
+    WindowId keyboardWindow() const override { return screen_.keyboardWindow(); }
+    WindowId windowAt(int x, int y) const override { return screen_.windowAt(x, y); }
+    WindowId nextWindowId() const override { return screen_.nextId(); }
+    std::vector<ShownWindow> shownWindows() const override;
+    bool writeScreenshot(const std::string& path, std::string& error) const override;
+
     const VirtualScreen& screen() const { return screen_; }
-    ScriptRunner& runner() { return runner_; }
     // The screen as a user sees it now, whole or one pixel.
     std::vector<Pixel> screenshot() const;
     Pixel pixelAt(int x, int y) const;
-    bool writeScreenshot(const std::string& path, std::string& error) const;
-    // The dump of the screen, as the script's dump command prints it.
-    std::string dump() const;
 
 private:
-    std::optional<POINT> pointOf(const Target& target, std::string& error) override;
-    bool chooseMenu(const std::vector<std::string>& path, std::string& error) override;
-    std::string dumpText() override { return dump(); }
-    bool writeShot(const std::string& path, std::string& error) override {
-        return writeScreenshot(path, error);
-    }
-
     VirtualScreen screen_;
     VirtualClock clock_;
-    ScriptRunner runner_;
     TerminationSignals signals_;
     std::optional<std::string> clipboard_;
+    std::unique_ptr<DesktopInput> input_;
 };
 
 } // namespace platform::host

@@ -1,17 +1,10 @@
-// The headless host's driver: the virtual screen for windows, the virtual clock for time, the script
-// runner for input, and a clipboard of its own.
+// The headless host's driver: the virtual screen for windows, the virtual clock for time, the attached
+// input for events, and a clipboard of its own.
 #include "platform/api/look.h"
-#include "platform/host/headless/dump.h"
 #include "platform/host/headless/headless.h"
-#include "platform/host/headless/menu_texts.h"
 #include "platform/host/headless/png_writer.h"
-#include "platform/host/headless/window_lookup.h"
 
 namespace platform::host {
-
-HeadlessDriver::HeadlessDriver(HeadlessOptions options)
-    : screen_(options.screen), runner_(screen_, clock_, *this, std::move(options.script),
-                                       std::move(options.atEnd), std::move(options.output)) {}
 
 WindowId HeadlessDriver::createWindow(const RECT& screenRect, const char* title, WindowKind kind, WindowId) {
     return screen_.create(screenRect, title, kind);
@@ -46,8 +39,15 @@ void HeadlessDriver::present(WindowId window, const Surface& surface, const RECT
 }
 
 bool HeadlessDriver::waitEvent(Event& event, uint32_t timeoutMs) {
-    if (signals_.takeRequest()) runner_.quitNow();
-    return runner_.next(event, timeoutMs);
+    if (signals_.takeRequest() && input_) input_->quitNow();
+    return input_ && input_->next(event, timeoutMs);
+}
+
+std::vector<ShownWindow> HeadlessDriver::shownWindows() const {
+    std::vector<ShownWindow> shown;
+    for (const VirtualScreen::Window& w : screen_.windows())
+        if (screen_.shown(w)) shown.push_back(ShownWindow{w.id, w.rect, w.title, w.textRuns});
+    return shown;
 }
 
 std::vector<Pixel> HeadlessDriver::screenshot() const {
@@ -61,18 +61,6 @@ Pixel HeadlessDriver::pixelAt(int x, int y) const {
 bool HeadlessDriver::writeScreenshot(const std::string& path, std::string& error) const {
     SIZE size = screen_.size();
     return writePng(path, size.cx, size.cy, screenshot(), error);
-}
-
-std::string HeadlessDriver::dump() const {
-    return dumpScreen(screen_, clock_.now());
-}
-
-std::optional<POINT> HeadlessDriver::pointOf(const Target& target, std::string& error) {
-    return targetPoint(target, error);
-}
-
-bool HeadlessDriver::chooseMenu(const std::vector<std::string>& path, std::string& error) {
-    return chooseMenuItemByTexts(path, error);
 }
 
 } // namespace platform::host

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/host/host.h"
+#include "platform/host/time_of_day.h"
 
 namespace platform::host {
 
@@ -54,6 +55,7 @@ public:
     void present(WindowId window, const Surface& surface, const RECT& dirty) override;
     bool waitEvent(Event& event, uint32_t timeoutMs) override;
     uint32_t now() override { return static_cast<uint32_t>(SDL_GetTicks64()); }
+    SYSTEMTIME localTime() override { return systemLocalTime(); }
     void setClipboardText(const std::string& text) override;
     std::optional<std::string> clipboardText() override;
     void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }

@@ -1,6 +1,6 @@
 // A test fixture that runs code on the headless host: it installs a headless driver with the given screen
-// size for the test's scope, feeds it script lines, pumps the message loop until they are used up, and
-// gives the screen's pixels and dump. Any test folder may include it.
+// size for the test's scope, with a script driver attached, feeds it script lines, pumps the message loop
+// until they are used up, and gives the screen's pixels and dump. Any test folder may include it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/api/user.h"
+#include "platform/automation/dump.h"
+#include "platform/automation/script_driver.h"
 #include "platform/host/headless/headless.h"
 
 namespace platform::testing {
@@ -20,11 +22,12 @@ public:
     enum class End { Quit, CloseProgram };
 
     explicit HeadlessHost(SIZE screen = SIZE{1024, 768}, End end = End::Quit) {
-        host::HeadlessOptions options;
-        options.screen = screen;
-        if (end == End::Quit) options.atEnd = [] { PostQuitMessage(0); };
-        options.output = [this](const std::string& text) { dumps_.push_back(text); };
-        auto driver = std::make_unique<host::HeadlessDriver>(std::move(options));
+        auto driver = std::make_unique<host::HeadlessDriver>(screen);
+        automation::ScriptEnd atEnd;
+        if (end == End::Quit) atEnd = [] { PostQuitMessage(0); };
+        script_ =
+            &automation::ScriptDriver::attach(*driver, automation::Script{}, std::move(atEnd),
+                                              [this](const std::string& text) { dumps_.push_back(text); });
         driver_ = driver.get();
         host::installDriver(std::move(driver));
     }
@@ -37,9 +40,9 @@ public:
     // Queues lines of the script language; they run when the program next waits for input.
     void feed(const std::string& script) {
         std::string error;
-        auto parsed = host::parseScript(script, "test script", error);
+        auto parsed = automation::parseScript(script, "test script", error);
         ASSERT_TRUE(parsed) << error;
-        driver_->runner().append(*parsed);
+        script_->runner().append(*parsed);
     }
 
     // Runs the message loop until the fed lines are used up and the host ends the loop as chosen, and
@@ -61,12 +64,13 @@ public:
 
     // What the script's dump lines printed, one entry a dump.
     const std::vector<std::string>& dumps() const { return dumps_; }
-    std::string dump() const { return driver_->dump(); }
+    std::string dump() const { return automation::dumpScreen(*driver_); }
     host::Pixel pixel(int x, int y) const { return driver_->pixelAt(x, y); }
-    bool failed() const { return driver_->runner().failed(); }
+    bool failed() const { return script_->runner().failed(); }
 
 private:
     host::HeadlessDriver* driver_ = nullptr;
+    automation::ScriptDriver* script_ = nullptr;
     std::vector<std::string> dumps_;
 };
 

@@ -6,22 +6,23 @@
 #include <vector>
 
 #include "platform/api/user.h"
+#include "platform/automation/script_driver.h"
 #include "platform/host/headless/headless.h"
 
 namespace {
 
+using namespace platform::automation;
 using namespace platform::host;
 
 class WindowKinds : public ::testing::Test {
 protected:
     void SetUp() override {
-        HeadlessOptions options;
-        options.atEnd = [this] {
+        auto driver = std::make_unique<HeadlessDriver>();
+        script_ = &ScriptDriver::attach(*driver, Script{}, [this] {
             for (const VirtualScreen::Window& w : driver_->screen().windows())
                 if (driver_->screen().shown(w)) shownKinds_.push_back(w.kind);
             PostQuitMessage(0);
-        };
-        auto driver = std::make_unique<HeadlessDriver>(std::move(options));
+        });
         driver_ = driver.get();
         installDriver(std::move(driver));
         WNDCLASS wc{};
@@ -48,7 +49,7 @@ protected:
         std::string error;
         auto parsed = parseScript(script, "kinds", error);
         EXPECT_TRUE(parsed) << error;
-        if (parsed) driver_->runner().append(*parsed);
+        if (parsed) script_->runner().append(*parsed);
         MSG msg;
         while (GetMessage(&msg, 0, 0, 0)) {
             TranslateMessage(&msg);
@@ -58,6 +59,7 @@ protected:
     }
 
     HeadlessDriver* driver_ = nullptr;
+    ScriptDriver* script_ = nullptr;
     HWND frame_ = 0;
     std::vector<WindowKind> shownKinds_;
 };

@@ -15,6 +15,7 @@
 #include "platform/api/look.h"
 #include "platform/api/user.h"
 #include "platform/host/host.h"
+#include "platform/host/time_of_day.h"
 
 namespace platform::testing {
 
@@ -47,6 +48,7 @@ public:
         return true;
     }
     uint32_t now() override { return clock; }
+    SYSTEMTIME localTime() override { return host::systemLocalTime(); }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::optional<std::string> clipboardText() override { return clipboard; }
     void captureMouse(bool on) override { captured = on; }

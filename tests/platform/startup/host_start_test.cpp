@@ -7,7 +7,7 @@
 
 #include "platform/api/user.h"
 #include "platform/host/host.h"
-#include "tests/platform/host/program_arguments.h"
+#include "tests/platform/startup/program_arguments.h"
 
 namespace {
 

@@ -2,12 +2,11 @@
 // (also written "--script=FILE", "--screen=WxH").
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/host/headless/script.h"
+#include "platform/api/types.h"
 
-namespace platform::host {
+namespace platform::startup {
 
 struct HostOptions {
     bool headless = false;
@@ -20,7 +19,4 @@ struct HostOptions {
 // without --headless.
 bool takeHostOptions(int& argc, char** argv, HostOptions& options, std::string& error);
 
-// Reads and parses a script file; none, with the reason, when it cannot be read or is not valid.
-std::optional<Script> readScriptFile(const std::string& path, std::string& error);
-
-} // namespace platform::host
+} // namespace platform::startup

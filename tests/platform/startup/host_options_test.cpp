@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
-#include "platform/host/headless/host_options.h"
-#include "tests/platform/host/program_arguments.h"
+#include "platform/startup/host_options.h"
+#include "tests/platform/startup/program_arguments.h"
 
-using namespace platform::host;
+using namespace platform::startup;
 
 namespace {
 
@@ -69,24 +69,4 @@ TEST(HostOptions, RefusesBadOrMisplacedOptions) {
         EXPECT_FALSE(t.ok);
         EXPECT_NE(t.error.find(c.reason), std::string::npos) << t.error;
     }
-}
-
-TEST(HostOptions, ReadsTheScriptFileOrSaysWhyNot) {
-    auto dir = std::filesystem::temp_directory_path();
-    std::string path = (dir / "tessaral_host_options_test.script").string();
-    std::ofstream(path) << "# start\nkey Ctrl+F\nbogus\n";
-    std::string error;
-    EXPECT_FALSE(readScriptFile(path, error));
-    EXPECT_EQ(error, path + ":3: unknown command \"bogus\"");
-
-    std::ofstream(path) << "key Ctrl+F\ndump\n";
-    auto script = readScriptFile(path, error);
-    ASSERT_TRUE(script) << error;
-    EXPECT_EQ(script->lines.size(), 2u);
-    std::filesystem::remove(path);
-
-    EXPECT_FALSE(readScriptFile(path, error));
-    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
-    EXPECT_FALSE(readScriptFile(dir.string(), error));
-    EXPECT_NE(error.find("directory"), std::string::npos) << error;
 }

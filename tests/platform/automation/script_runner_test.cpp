@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/script_runner.h"
+#include "platform/automation/script_runner.h"
+#include "platform/host/headless/headless.h"
 
+using namespace platform::automation;
 using namespace platform::host;
 using ::testing::HasSubstr;
 
@@ -43,8 +45,7 @@ public:
 constexpr uint32_t forever = 0xFFFFFFFF;
 
 struct RunnerTest : ::testing::Test {
-    VirtualScreen screen{SIZE{200, 100}};
-    VirtualClock clock;
+    HeadlessDriver desktop{SIZE{200, 100}};
     FakeDesk desk;
     std::vector<std::string> output;
     int ends = 0;
@@ -56,7 +57,7 @@ struct RunnerTest : ::testing::Test {
         EXPECT_TRUE(script) << error;
         ScriptEnd atEnd;
         if (!closing) atEnd = [this] { ++ends; };
-        return ScriptRunner(screen, clock, desk, script ? *script : Script{}, std::move(atEnd),
+        return ScriptRunner(desktop, desk, script ? *script : Script{}, std::move(atEnd),
                             [this](const std::string& s) { output.push_back(s); });
     }
 
@@ -100,9 +101,9 @@ struct RunnerTest : ::testing::Test {
     }
 
     WindowId shownWindow(const RECT& r) {
-        WindowId id = screen.create(r, "w");
-        screen.show(id, true);
-        screen.raise(id);
+        WindowId id = desktop.createWindow(r, "w", WindowKind::Ordinary, 0);
+        desktop.showWindow(id, true);
+        desktop.raiseWindow(id);
         return id;
     }
 };
@@ -160,17 +161,17 @@ TEST_F(RunnerTest, WaitsMoveTheClockByAtMostEachTimeout) {
     auto r = runner("wait 250\nkey Enter\nwait 1000");
     Event e;
     EXPECT_FALSE(r.next(e, 0)); // a poll does not move the clock
-    EXPECT_EQ(clock.now(), 0u);
+    EXPECT_EQ(desktop.now(), 0u);
     EXPECT_FALSE(r.next(e, 100));
-    EXPECT_EQ(clock.now(), 100u);
+    EXPECT_EQ(desktop.now(), 100u);
     EXPECT_FALSE(r.next(e, 100));
     EXPECT_FALSE(r.next(e, 100)); // the wait ends at 250; the program sees what became due first
-    EXPECT_EQ(clock.now(), 250u);
+    EXPECT_EQ(desktop.now(), 250u);
     ASSERT_TRUE(r.next(e, 100));
     EXPECT_EQ(e.kind, EventKind::KeyDown);
     EXPECT_TRUE(r.next(e, 100));
     EXPECT_FALSE(r.next(e, forever));
-    EXPECT_EQ(clock.now(), 1250u);
+    EXPECT_EQ(desktop.now(), 1250u);
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(r.next(e, forever));
     EXPECT_EQ(ends, 1);
@@ -212,7 +213,7 @@ TEST_F(RunnerTest, TheEndClosesTheActiveWindowAndAnswersItsBoxes) {
     ASSERT_TRUE(r.next(e, forever));
     EXPECT_EQ(describe(e), key("up", VK_RETURN));
 
-    screen.destroy(box);
+    desktop.destroyWindow(box);
     ASSERT_TRUE(r.next(e, forever)); // the older window is still there: the program is asked to quit
     EXPECT_EQ(e.kind, EventKind::Quit);
 }

@@ -1,6 +1,7 @@
-// The script driver: feeds the program one script line at a time whenever the program waits for input
-// (its queue empty, nothing to paint, no timer due), turning lines into host events, virtual time,
-// screenshots, dumps and menu choices; at the script's end it closes the program as a user would.
+// The script runner, the heart of the script driver: feeds the program one script line at a time whenever
+// the program waits for input (its queue empty, nothing to paint, no timer due), turning lines into host
+// events, virtual time, screenshots, dumps and menu choices; at the script's end it closes the program as a
+// user would.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/headless/script.h"
-#include "platform/host/headless/virtual_clock.h"
-#include "platform/host/headless/virtual_screen.h"
+#include "platform/automation/script.h"
 #include "platform/host/host.h"
 
-namespace platform::host {
+namespace platform::automation {
 
-// What the runner needs of the program's windows beyond the screen: the headless driver answers through
-// the window manager's public calls.
+// What the runner needs of the program's windows beyond the host: the script driver answers through the
+// window manager's public calls.
 class ScriptDesk {
 public:
     virtual ~ScriptDesk() = default;
@@ -36,12 +35,12 @@ using ScriptEnd = std::function<void()>;
 
 class ScriptRunner {
 public:
-    ScriptRunner(const VirtualScreen& screen, VirtualClock& clock, ScriptDesk& desk, Script script,
-                 ScriptEnd atEnd, std::function<void(const std::string&)> output);
+    ScriptRunner(host::VirtualDesktop& desktop, ScriptDesk& desk, Script script, ScriptEnd atEnd,
+                 std::function<void(const std::string&)> output);
 
-    // The driver's waitEvent: the next event for the program, or false when the clock moved to the timeout
+    // The host's waitEvent: the next event for the program, or false when the clock moved to the timeout
     // (or a line gave the program work of its own) without an event.
-    bool next(Event& event, uint32_t timeoutMs);
+    bool next(host::Event& event, uint32_t timeoutMs);
 
     // Queues more lines after those not yet run; the end of the script is reached again after them.
     void append(const Script& script);
@@ -56,7 +55,7 @@ private:
     enum class Outcome : uint8_t { Continue, Yield };
 
     Outcome run(const ScriptLine& line);
-    bool finish(Event& event);
+    bool finish(host::Event& event);
     void fail(const ScriptLine& line, const std::string& reason);
     void print(const std::string& text) const;
 
@@ -65,27 +64,26 @@ private:
     bool mouse(const ScriptLine& line, std::string& error);
     bool drop(const ScriptLine& line, std::string& error);
     void moveTo(int x, int y, uint8_t modifiers);
-    void queueKey(EventKind kind, UINT key, uint8_t modifiers);
+    void queueKey(host::EventKind kind, UINT key, uint8_t modifiers);
     void queueModifiers(uint8_t modifiers, bool down);
-    void address(Event& event) const;
+    void address(host::Event& event) const;
 
-    const VirtualScreen& screen_;
-    VirtualClock& clock_;
+    host::VirtualDesktop& desktop_;
     ScriptDesk& desk_;
     Script script_;
     size_t position_ = 0;
     ScriptEnd atEnd_;
     std::function<void(const std::string&)> output_;
-    std::deque<Event> pending_;
+    std::deque<host::Event> pending_;
     uint32_t waitLeft_ = 0;
     bool failed_ = false;
     int pointerX_ = -1;
     int pointerY_ = -1;
     Ending ending_ = Ending::Running;
-    bool quitting_ = false; // quitNow: no more lines, whatever the script's end would do
-    WindowId firstBox_ = 0; // windows from this id on appeared after the close request
+    bool quitting_ = false;       // quitNow: no more lines, whatever the script's end would do
+    host::WindowId firstBox_ = 0; // windows from this id on appeared after the close request
     int enterPresses_ = 0;
     int quits_ = 0;
 };
 
-} // namespace platform::host
+} // namespace platform::automation

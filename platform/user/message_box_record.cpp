@@ -1,7 +1,7 @@
 // The record of the message boxes on screen.
-#include "platform/host/host.h"
+#include "platform/user/message_box_record.h"
 
-namespace platform::host {
+namespace platform::user {
 
 namespace {
 std::vector<ShownMessageBox>& boxes() {
@@ -22,4 +22,4 @@ const std::vector<ShownMessageBox>& shownMessageBoxes() {
     return boxes();
 }
 
-} // namespace platform::host
+} // namespace platform::user

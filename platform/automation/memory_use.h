@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace platform::host {
+namespace platform::automation {
 
 // "memory allocated BYTES global BYTES resident BYTES" and a newline.
 std::string memoryLine();
 
-} // namespace platform::host
+} // namespace platform::automation

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/script.h"
+#include "platform/automation/script.h"
 #include "platform/host/host.h"
 
+using namespace platform::automation;
 using namespace platform::host;
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/host/headless/script.h"
+#include "platform/automation/script.h"
 #include "platform/host/windows1252.h"
 
-namespace platform::host {
+namespace platform::automation {
 
 namespace {
 
@@ -82,7 +82,7 @@ bool isWord(const Token& t) {
 }
 
 bool toWindows1252(const std::string& utf8, std::string& out, std::string& error) {
-    auto converted = windows1252FromUtf8(utf8);
+    auto converted = host::windows1252FromUtf8(utf8);
     if (!converted) {
         error = "\"" + utf8 + "\" has a character that Windows-1252 cannot show";
         return false;
@@ -304,4 +304,4 @@ std::optional<Script> parseScript(std::string_view text, const std::string& name
     return script;
 }
 
-} // namespace platform::host
+} // namespace platform::automation

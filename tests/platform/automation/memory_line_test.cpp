@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/api/kernel.h"
-#include "platform/host/headless/script.h"
+#include "platform/automation/script.h"
 #include "tests/platform/host/headless_host.h"
 
 namespace {
@@ -53,8 +53,8 @@ TEST(MemoryLine, CountsHeldMemoryAndForgetsFreedMemory) {
 
 TEST(MemoryLine, TakesNoArguments) {
     std::string error;
-    EXPECT_TRUE(platform::host::parseScript("memory\n", "s", error));
-    EXPECT_FALSE(platform::host::parseScript("memory now\n", "s", error));
+    EXPECT_TRUE(platform::automation::parseScript("memory\n", "s", error));
+    EXPECT_FALSE(platform::automation::parseScript("memory now\n", "s", error));
     EXPECT_EQ(error, "s:1: \"memory\" takes nothing");
 }
 

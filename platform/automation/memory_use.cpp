@@ -1,6 +1,6 @@
 // Under AddressSanitizer the allocator is the sanitizer's, which counts what is in use itself; glibc's
 // statistics would see nothing there.
-#include "platform/host/headless/memory_use.h"
+#include "platform/automation/memory_use.h"
 
 #include <malloc.h>
 
@@ -23,7 +23,7 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-namespace platform::host {
+namespace platform::automation {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string memoryLine() {
     return line;
 }
 
-} // namespace platform::host
+} // namespace platform::automation

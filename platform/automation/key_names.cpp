@@ -4,10 +4,14 @@
 #include <string>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/script.h"
+#include "platform/automation/script.h"
 #include "platform/host/host.h"
 
-namespace platform::host {
+namespace platform::automation {
+
+using host::AltDown;
+using host::CtrlDown;
+using host::ShiftDown;
 
 namespace {
 
@@ -147,4 +151,4 @@ std::optional<Chord> parseChord(std::string_view text) {
     return chord;
 }
 
-} // namespace platform::host
+} // namespace platform::automation

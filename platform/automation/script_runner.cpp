@@ -1,6 +1,6 @@
 // Running script lines: each line runs when the program waits for input, and the events it makes are
 // handed over one per wait, so that the program has handled each before it sees the next.
-#include "platform/host/headless/script_runner.h"
+#include "platform/automation/script_runner.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,9 +8,16 @@
 #include <filesystem>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/memory_use.h"
+#include "platform/automation/memory_use.h"
 
-namespace platform::host {
+namespace platform::automation {
+
+using host::AltDown;
+using host::CtrlDown;
+using host::Event;
+using host::EventKind;
+using host::ShiftDown;
+using host::WindowId;
 
 namespace {
 
@@ -32,9 +39,9 @@ uint8_t modifierBitOf(UINT key) {
 
 } // namespace
 
-ScriptRunner::ScriptRunner(const VirtualScreen& screen, VirtualClock& clock, ScriptDesk& desk, Script script,
-                           ScriptEnd atEnd, std::function<void(const std::string&)> output)
-    : screen_(screen), clock_(clock), desk_(desk), script_(std::move(script)), atEnd_(std::move(atEnd)),
+ScriptRunner::ScriptRunner(host::VirtualDesktop& desktop, ScriptDesk& desk, Script script, ScriptEnd atEnd,
+                           std::function<void(const std::string&)> output)
+    : desktop_(desktop), desk_(desk), script_(std::move(script)), atEnd_(std::move(atEnd)),
       output_(std::move(output)) {}
 
 void ScriptRunner::append(const Script& script) {
@@ -62,7 +69,7 @@ bool ScriptRunner::next(Event& event, uint32_t timeoutMs) {
         }
         if (waitLeft_) {
             uint32_t step = std::min(waitLeft_, timeoutMs);
-            clock_.advance(step);
+            desktop_.advanceClock(step);
             waitLeft_ -= step;
             // Even when the wait is over, the program first handles what became due at its end.
             return false;
@@ -79,14 +86,14 @@ void ScriptRunner::address(Event& event) const {
     case EventKind::KeyDown:
     case EventKind::KeyUp:
     case EventKind::Char:
-        event.window = screen_.keyboardWindow();
+        event.window = desktop_.keyboardWindow();
         break;
     case EventKind::MouseMove:
     case EventKind::MouseDown:
     case EventKind::MouseUp:
     case EventKind::MouseWheel:
     case EventKind::DropFiles:
-        event.window = screen_.windowAt(event.x, event.y);
+        event.window = desktop_.windowAt(event.x, event.y);
         break;
     default:
         break;
@@ -271,10 +278,10 @@ bool ScriptRunner::finish(Event& event) {
         return false;
     }
     if (ending_ == Ending::Running) {
-        WindowId active = screen_.keyboardWindow();
+        WindowId active = desktop_.keyboardWindow();
         ending_ = active ? Ending::Closing : Ending::Quitting;
         if (ending_ == Ending::Closing) {
-            firstBox_ = screen_.nextId();
+            firstBox_ = desktop_.nextWindowId();
             event = Event{};
             event.kind = EventKind::CloseRequested;
             event.window = active;
@@ -282,7 +289,7 @@ bool ScriptRunner::finish(Event& event) {
         }
     }
     if (ending_ == Ending::Closing) {
-        WindowId box = screen_.keyboardWindow();
+        WindowId box = desktop_.keyboardWindow();
         if (box >= firstBox_ && enterPresses_ < maxEnterPresses) {
             ++enterPresses_;
             pressKeys(Chord{VK_RETURN, 0});
@@ -299,4 +306,4 @@ bool ScriptRunner::finish(Event& event) {
     return true;
 }
 
-} // namespace platform::host
+} // namespace platform::automation

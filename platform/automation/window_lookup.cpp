@@ -1,11 +1,11 @@
 // Window lookup through the window manager's public calls, as a user would find things on screen.
-#include "platform/host/headless/window_lookup.h"
+#include "platform/automation/window_lookup.h"
 
 #include "platform/api/look.h"
 #include "platform/api/user.h"
 #include "platform/host/windows1252.h"
 
-namespace platform::host {
+namespace platform::automation {
 
 namespace {
 
@@ -46,7 +46,7 @@ bool sameText(std::string a, std::string b) {
 }
 
 std::string quoted(const std::string& text) {
-    return "\"" + utf8FromWindows1252(text) + "\"";
+    return "\"" + host::utf8FromWindows1252(text) + "\"";
 }
 
 std::string windowText(HWND window) {
@@ -106,4 +106,4 @@ std::optional<POINT> targetPoint(const Target& target, std::string& error) {
     return middle(rect);
 }
 
-} // namespace platform::host
+} // namespace platform::automation

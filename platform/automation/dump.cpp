@@ -1,23 +1,25 @@
 // Writing the dump. Windows come from the window manager's public calls; the text runs from what the
-// window manager presented on the virtual screen.
-#include "platform/host/headless/dump.h"
+// window manager presented on the headless host's screen; the message boxes from the window manager's
+// record of them.
+#include "platform/automation/dump.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/menu_texts.h"
-#include "platform/host/headless/window_lookup.h"
+#include "platform/automation/menu_texts.h"
+#include "platform/automation/window_lookup.h"
 #include "platform/host/windows1252.h"
+#include "platform/user/message_box_record.h"
 
-namespace platform::host {
+namespace platform::automation {
 
 namespace {
 
 std::string quote(const std::string& text) {
     std::string out = "\"";
-    for (char c : utf8FromWindows1252(text)) {
+    for (char c : host::utf8FromWindows1252(text)) {
         auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -71,10 +73,10 @@ bool isChecked(HWND window) {
 
 class Dumper {
 public:
-    Dumper(const VirtualScreen& screen, uint32_t now) : screen_(screen) {
-        SIZE size = screen.size();
+    explicit Dumper(host::VirtualDesktop& desktop) : shown_(desktop.shownWindows()) {
+        SIZE size = desktop.screenSize();
         line(0, "screen " + std::to_string(size.cx) + " " + std::to_string(size.cy) + " time " +
-                    std::to_string(now));
+                    std::to_string(desktop.now()));
     }
 
     void window(HWND w, std::vector<RECT>& above) {
@@ -94,7 +96,7 @@ public:
     }
 
     void boxes() {
-        for (const ShownMessageBox& box : shownMessageBoxes())
+        for (const user::ShownMessageBox& box : user::shownMessageBoxes())
             line(0, "box " + quote(box.caption) + " " + quote(box.text));
     }
 
@@ -149,10 +151,10 @@ private:
 
     // The text runs of the window's surface, in reading order, less those that windows above hide.
     void texts(HWND w, const RECT& rect, const std::vector<RECT>& above) {
-        const VirtualScreen::Window* shown = surfaceOf(w, rect);
+        const host::ShownWindow* shown = surfaceOf(w, rect);
         if (!shown) return;
-        std::vector<TextRun> runs;
-        for (TextRun run : shown->textRuns) {
+        std::vector<host::TextRun> runs;
+        for (host::TextRun run : shown->textRuns) {
             run.rect = RECT{static_cast<int16_t>(run.rect.left + rect.left),
                             static_cast<int16_t>(run.rect.top + rect.top),
                             static_cast<int16_t>(run.rect.right + rect.left),
@@ -163,22 +165,20 @@ private:
             });
             if (!hidden) runs.push_back(std::move(run));
         }
-        std::stable_sort(runs.begin(), runs.end(), [](const TextRun& a, const TextRun& b) {
+        std::stable_sort(runs.begin(), runs.end(), [](const host::TextRun& a, const host::TextRun& b) {
             return a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
         });
-        for (const TextRun& run : runs)
+        for (const host::TextRun& run : runs)
             line(1, "text " + rectText(run.rect) + " " + quote(run.text));
     }
 
     // The host window that shows the top-level window: the one at its place with its caption, each taken
     // once, so that two windows alike in both still get one surface each.
-    const VirtualScreen::Window* surfaceOf(HWND w, const RECT& rect) {
+    const host::ShownWindow* surfaceOf(HWND w, const RECT& rect) {
         std::string title = windowText(w);
-        const VirtualScreen::Window* fallback = nullptr;
-        for (const VirtualScreen::Window& candidate : screen_.windows()) {
-            if (!screen_.shown(candidate) ||
-                std::find(used_.begin(), used_.end(), candidate.id) != used_.end())
-                continue;
+        const host::ShownWindow* fallback = nullptr;
+        for (const host::ShownWindow& candidate : shown_) {
+            if (std::find(used_.begin(), used_.end(), candidate.id) != used_.end()) continue;
             const RECT& r = candidate.rect;
             if (r.left != rect.left || r.top != rect.top || r.right != rect.right || r.bottom != rect.bottom)
                 continue;
@@ -188,20 +188,20 @@ private:
         return fallback ? take(*fallback) : nullptr;
     }
 
-    const VirtualScreen::Window* take(const VirtualScreen::Window& w) {
+    const host::ShownWindow* take(const host::ShownWindow& w) {
         used_.push_back(w.id);
         return &w;
     }
 
-    const VirtualScreen& screen_;
-    std::vector<WindowId> used_;
+    const std::vector<host::ShownWindow> shown_;
+    std::vector<host::WindowId> used_;
     std::string text_;
 };
 
 } // namespace
 
-std::string dumpScreen(const VirtualScreen& screen, uint32_t now) {
-    Dumper dumper(screen, now);
+std::string dumpScreen(host::VirtualDesktop& desktop) {
+    Dumper dumper(desktop);
     std::vector<RECT> above;
     for (HWND w : topLevelWindows())
         dumper.window(w, above);
@@ -209,4 +209,4 @@ std::string dumpScreen(const VirtualScreen& screen, uint32_t now) {
     return dumper.finish();
 }
 
-} // namespace platform::host
+} // namespace platform::automation

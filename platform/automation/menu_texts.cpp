@@ -1,14 +1,14 @@
 // Menu choices by item texts, made through the window manager the way a user makes them.
-#include "platform/host/headless/menu_texts.h"
+#include "platform/automation/menu_texts.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "platform/api/user.h"
-#include "platform/host/headless/window_lookup.h"
+#include "platform/automation/window_lookup.h"
 #include "platform/user/menu_choice.h"
 
-namespace platform::host {
+namespace platform::automation {
 
 namespace {
 
@@ -98,4 +98,4 @@ bool chooseMenuItemByTexts(const std::vector<std::string>& path, std::string& er
     return false;
 }
 
-} // namespace platform::host
+} // namespace platform::automation

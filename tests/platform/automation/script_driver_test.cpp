@@ -6,6 +6,7 @@
 #include "platform/api/gdi.h"
 #include "platform/api/look.h"
 #include "platform/api/user.h"
+#include "platform/user/message_box_record.h"
 #include "tests/platform/host/headless_host.h"
 
 using platform::testing::HeadlessHost;
@@ -207,9 +208,9 @@ TEST_F(ScriptDriver, DumpShowsWindowsChildrenAndText) {
 }
 
 TEST_F(ScriptDriver, DumpNamesTheMessageBoxesShown) {
-    platform::host::enterMessageBox(state.main, "Viewer", "\"x\" not found");
+    platform::user::enterMessageBox(state.main, "Viewer", "\"x\" not found");
     EXPECT_THAT(host.dump(), HasSubstr("\nbox \"Viewer\" \"\\\"x\\\" not found\"\nend\n"));
-    platform::host::leaveMessageBox(state.main);
+    platform::user::leaveMessageBox(state.main);
     EXPECT_THAT(host.dump(), ::testing::Not(HasSubstr("box ")));
 }
 

@@ -1,15 +1,11 @@
-// Reading the host's options and the script file they name.
-#include "platform/host/headless/host_options.h"
+// Reading the host's options.
+#include "platform/startup/host_options.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string_view>
 
-namespace platform::host {
+namespace platform::startup {
 
 namespace {
 
@@ -78,24 +74,4 @@ bool takeHostOptions(int& argc, char** argv, HostOptions& options, std::string& 
     return !screen || parseScreen(*screen, options.screen, error);
 }
 
-std::optional<Script> readScriptFile(const std::string& path, std::string& error) {
-    std::error_code failure;
-    if (std::filesystem::is_directory(path, failure)) {
-        error = "cannot read the script " + path + ": it is a directory";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the script " + path;
-        return std::nullopt;
-    }
-    return parseScript(text.str(), path, error);
-}
-
-} // namespace platform::host
+} // namespace platform::startup

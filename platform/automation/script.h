@@ -1,4 +1,4 @@
-// The script language of the headless host: one command a line, parsed up front so that a mistake is
+// The script language of the script driver: one command a line, parsed up front so that a mistake is
 // reported before the program runs. docs/script.md describes the language.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #include "platform/api/types.h"
 
-namespace platform::host {
+namespace platform::automation {
 
 // A key with the modifiers held while it is pressed (a modifier key alone has no modifiers).
 struct Chord {
@@ -69,7 +69,10 @@ std::optional<Chord> parseChord(std::string_view text);
 // The key that types the character on a US keyboard, with Shift where it needs it; none for characters
 // that have no key of their own (those beyond ASCII).
 std::optional<Chord> chordOfCharacter(char c);
-// Parses modifiers alone, such as "Shift" or "Ctrl+Shift", into Modifier bits.
+// Parses modifiers alone, such as "Shift" or "Ctrl+Shift", into the host's Modifier bits.
 std::optional<uint8_t> parseModifiers(std::string_view text);
 
-} // namespace platform::host
+// Reads and parses a script file; none, with the reason, when it cannot be read or is not valid.
+std::optional<Script> readScriptFile(const std::string& path, std::string& error);
+
+} // namespace platform::automation

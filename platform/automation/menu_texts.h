@@ -6,7 +6,7 @@
 
 #include "platform/api/types.h"
 
-namespace platform::host {
+namespace platform::automation {
 
 // The item's text as the program set it.
 std::string menuItemText(HMENU menu, int position);
@@ -20,4 +20,4 @@ std::string shownMenuText(const std::string& text);
 // reason, for an item that is missing or greyed; nothing is chosen then.
 bool chooseMenuItemByTexts(const std::vector<std::string>& path, std::string& error);
 
-} // namespace platform::host
+} // namespace platform::automation

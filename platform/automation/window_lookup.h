@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/api/types.h"
-#include "platform/host/headless/script.h"
+#include "platform/automation/script.h"
 
-namespace platform::host {
+namespace platform::automation {
 
 // Windows-1252 texts compared without regard to case, as the window manager compares names.
 bool sameText(std::string a, std::string b);
@@ -28,4 +28,4 @@ HWND findWindowByCaption(const std::string& caption);
 // middle of its caption bar when it has one, else its middle. None, with the reason, when it is not found.
 std::optional<POINT> targetPoint(const Target& target, std::string& error);
 
-} // namespace platform::host
+} // namespace platform::automation
