@@ -1,6 +1,9 @@
 // Bad scripts and pictures are refused with the file and line of the fault and a message that names it.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "tests/tools/rescomp/compile_fixture.h"
 
 namespace {
@@ -11,6 +14,27 @@ struct BadScript {
     const char* script;
     const char* error; // the whole first line of the report
 };
+
+// Shows the row in the test list by its script and report instead of by its bytes.
+void PrintTo(const BadScript& bad, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(bad.script)) << " -> " << bad.error;
+}
+
+// Names a row after its place in the table and the words of its cause: "3_the_script_ends_before_the_END".
+std::string rowName(const ::testing::TestParamInfo<BadScript>& row) {
+    std::string error = row.param.error;
+    size_t cause = error.find("error: ");
+    std::string name = std::to_string(row.index);
+    bool gap = true;
+    for (char c : error.substr(cause == std::string::npos ? 0 : cause + 7)) {
+        if (name.size() >= 48) break;
+        bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (letter && gap) name += '_';
+        if (letter) name += c;
+        gap = !letter;
+    }
+    return name;
+}
 
 class ScriptErrors : public ::testing::TestWithParam<BadScript> {};
 
@@ -105,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{
             "2 BITMAP \"clear.xpm\"",
             "res/test.rc:1: error: the bitmap 'res/clear.xpm' has transparent pixels (None); only icons may"},
-        BadScript{"2 BITMAP \"ok.xpm\"\n2 BITMAP \"ok.xpm\"", "res/test.rc:2: error: duplicate bitmap 2"}));
+        BadScript{"2 BITMAP \"ok.xpm\"\n2 BITMAP \"ok.xpm\"", "res/test.rc:2: error: duplicate bitmap 2"}),
+    rowName);
 
 TEST(ScriptErrorsBeyondLimits, LongStringsAndCrowdedDialogs) {
     CompileRun longString = compile("STRINGTABLE BEGIN 1 \"" + std::string(256, 'x') + "\" END");
