@@ -305,20 +305,16 @@ int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);
 int SetROP2(HDC dc, int mode);
 UINT SetTextAlign(HDC dc, UINT flags);
-COLORREF GetNearestColor(HDC dc, COLORREF color);
 
 // ---- Mapping of logical to device coordinates ----
 // The DWORD results hold an x or cx in the low word and a y or cy in the high word.
 int SetMapMode(HDC dc, int mode);
 int GetMapMode(HDC dc);
 DWORD SetWindowOrg(HDC dc, int x, int y);
-DWORD GetWindowOrg(HDC dc);
 DWORD SetWindowExt(HDC dc, int cx, int cy);
-DWORD GetWindowExt(HDC dc);
 DWORD SetViewportOrg(HDC dc, int x, int y);
 DWORD SetViewportExt(HDC dc, int cx, int cy);
 BOOL DPtoLP(HDC dc, LPPOINT points, int count);
-BOOL LPtoDP(HDC dc, LPPOINT points, int count);
 
 // ---- Objects ----
 HGDIOBJ GetStockObject(int index);
@@ -341,7 +337,6 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(LPCRECT rect);
 void SetRectRgn(HRGN region, int left, int top, int right, int bottom);
 int CombineRgn(HRGN dest, HRGN source1, HRGN source2, int mode);
-int OffsetRgn(HRGN region, int dx, int dy);
 int GetRgnBox(HRGN region, LPRECT rect);
 BOOL PtInRegion(HRGN region, int x, int y);
 BOOL RectInRegion(HRGN region, LPCRECT rect);
@@ -369,8 +364,6 @@ int FillRect(HDC dc, LPCRECT rect, HBRUSH brush);
 int FrameRect(HDC dc, LPCRECT rect, HBRUSH brush);
 void InvertRect(HDC dc, LPCRECT rect);
 void DrawFocusRect(HDC dc, LPCRECT rect);
-// Copies the pixels of the scroll rectangle (clipped to clip) by (dx, dy) and reports the uncovered part.
-BOOL ScrollDC(HDC dc, int dx, int dy, LPCRECT scroll, LPCRECT clip, HRGN update, LPRECT updateRect);
 
 // ---- Bitmaps ----
 // Device-dependent bits are rows of bmWidthBytes (even) bytes, top row first: 1 bit per pixel (set =

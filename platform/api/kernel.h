@@ -103,7 +103,6 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 // Buffers are sized by the caller; paths may be as long as Linux allows (PATH_MAX).
 int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
 UINT GetWindowsDirectory(LPSTR buffer, UINT size);
-UINT GetSystemDirectory(LPSTR buffer, UINT size);
 
 // ---- Resources ----
 // Resource types (integer ids in the place of the type name).

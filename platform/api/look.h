@@ -30,8 +30,6 @@ constexpr int COLOR_COUNT = 21;
 
 // An unknown index gives 0 (black).
 COLORREF GetSysColor(int index);
-// Changes count system colours; the brushes of GetSysColorBrush follow.
-void SetSysColors(int count, const int* indices, const COLORREF* colors);
 // A solid brush of the system colour, owned by the system: never deleted, shared by every caller.
 HBRUSH GetSysColorBrush(int index);
 

@@ -1028,7 +1028,6 @@ HWND GetFocus();
 HWND SetActiveWindow(HWND window);
 HWND GetActiveWindow();
 HWND SetSysModalWindow(HWND window);
-HWND GetSysModalWindow();
 
 // ---- Timers and time ----
 UINT SetTimer(HWND window, UINT id, UINT elapseMs, TIMERPROC callback);
@@ -1073,7 +1072,6 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
 
 // ---- Non-client area ----
 HMENU GetSystemMenu(HWND window, BOOL revert);
-void FlashWindow(HWND window, BOOL invert);
 
 // ---- Menus ----
 HMENU CreateMenu();
@@ -1084,7 +1082,6 @@ HMENU GetMenu(HWND window);
 BOOL IsMenu(HMENU menu);
 BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, LPCSTR text);
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT idOrPopup, LPCSTR text);
-BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT idOrPopup, LPCSTR text);
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags); // the previous state, or -1
@@ -1132,7 +1129,6 @@ HANDLE SetClipboardData(UINT format, HANDLE data);
 HANDLE GetClipboardData(UINT format);
 BOOL IsClipboardFormatAvailable(UINT format);
 int CountClipboardFormats();
-UINT EnumClipboardFormats(UINT format);
 
 // ---- Dialog items and keyboard handling ----
 BOOL IsDialogMessage(HWND dialog, LPMSG message);

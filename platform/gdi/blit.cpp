@@ -1,4 +1,4 @@
-// Copies between device contexts: BitBlt with the ternary raster operations, and ScrollDC. Between a
+// Copies between device contexts: BitBlt with the ternary raster operations. Between a
 // monochrome and a colour DC the documented conversions hold: monochrome 0 becomes the destination's
 // text colour and 1 its background colour; a colour becomes 1 where it equals the source's background
 // colour and 0 elsewhere. What SRCCOPY copies of a text run, with the run's rows whole, stays on record at
@@ -112,54 +112,5 @@ BOOL BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandl
     canvas.touched(copied);
     for (host::TextRun& run : runs)
         canvas.drewText(boxOf(run.rect).intersect(copied), std::move(run.text), std::move(run.edges));
-    return TRUE;
-}
-
-BOOL ScrollDC(HDC handle, int dx, int dy, LPCRECT scroll, LPCRECT clip, HRGN update, LPRECT updateRect) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc) return FALSE;
-    const DCState& s = dc->state;
-    Canvas canvas(*dc);
-    // The visible area held to the surface's pixels (none when the surface went away).
-    Region drawable = dc->drawable();
-    drawable.intersect(rectOf(canvas.clipBounds()));
-    auto toSurface = [&](const RECT& r) {
-        return deviceBox(s, r.left, r.top, r.right, r.bottom, true).offset(dc->origin.x, dc->origin.y);
-    };
-    Box scrollBox = scroll ? toSurface(*scroll) : boxOf(drawable.bounds());
-    Box clipBox = clip ? toSurface(*clip)
-                       : Box{-kCoordinateLimit, -kCoordinateLimit, kCoordinateLimit, kCoordinateLimit};
-    int ddx = deviceX(s, dx) - deviceX(s, 0);
-    int ddy = deviceY(s, dy) - deviceY(s, 0);
-
-    // Only pixels that were visible move; where they land inside the clip rectangle and the visible area
-    // is what the scroll paints, and the rest of that area is left for repainting.
-    Region moved = drawable;
-    moved.intersect(rectOf(scrollBox));
-    moved.offset(ddx, ddy);
-    moved.intersect(rectOf(clipBox));
-    moved.intersect(drawable);
-    Region uncovered = drawable;
-    uncovered.intersect(rectOf(scrollBox.intersect(clipBox)));
-    uncovered.subtract(moved);
-
-    if (canvas.canDraw() && !moved.isEmpty()) {
-        host::Surface& surface = canvas.surface();
-        Box movedBounds = boxOf(moved.bounds());
-        Snapshot snapshot(surface, movedBounds.offset(-ddx, -ddy));
-        std::vector<host::TextRun> runs = runsInside(surface, scrollBox, ddx, ddy);
-        for (const RECT& r : moved.rects())
-            for (int row = r.top; row < r.bottom; ++row)
-                std::copy(snapshot.row(row - ddy) + r.left - ddx, snapshot.row(row - ddy) + r.right - ddx,
-                          surface.row(row) + r.left);
-        canvas.touched(movedBounds);
-        for (host::TextRun& run : runs)
-            canvas.drewText(boxOf(run.rect).intersect(movedBounds), std::move(run.text),
-                            std::move(run.edges));
-    }
-
-    uncovered.offset(-dc->origin.x, -dc->origin.y);
-    if (RegionObject* region = find<RegionObject>(update)) region->region = uncovered;
-    if (updateRect) *updateRect = uncovered.bounds();
     return TRUE;
 }

@@ -52,10 +52,3 @@ int SetROP2(HDC dc, int mode) {
 UINT SetTextAlign(HDC dc, UINT flags) {
     return exchange(dc, &DCState::textAlign, flags, UINT{0});
 }
-
-COLORREF GetNearestColor(HDC handle, COLORREF color) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc) return CLR_INVALID;
-    Pixel p = host::pixelFromColor(color & 0xFFFFFF);
-    return host::colorFromPixel(dc->mono ? monoPixel(p) : p);
-}

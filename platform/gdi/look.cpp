@@ -117,17 +117,6 @@ COLORREF GetSysColor(int index) {
     return validColor(index) ? sysColors()[static_cast<size_t>(index)] : 0;
 }
 
-void SetSysColors(int count, const int* indices, const COLORREF* colors) {
-    if (!indices || !colors) return;
-    for (int i = 0; i < count; ++i) {
-        if (!validColor(indices[i])) continue;
-        size_t index = static_cast<size_t>(indices[i]);
-        sysColors()[index] = colors[i] & 0xFFFFFF;
-        if (BrushObject* brush = find<BrushObject>(sysColorBrushes()[index]))
-            brush->log.lbColor = colors[i] & 0xFFFFFF;
-    }
-}
-
 HBRUSH GetSysColorBrush(int index) {
     if (!validColor(index)) return 0;
     HBRUSH& handle = sysColorBrushes()[static_cast<size_t>(index)];

@@ -185,17 +185,11 @@ int GetMapMode(HDC dc) {
 DWORD SetWindowOrg(HDC dc, int x, int y) {
     return setOrigin(dc, &DCState::windowOrg, x, y);
 }
-DWORD GetWindowOrg(HDC dc) {
-    return getOrigin(dc, &DCState::windowOrg);
-}
 DWORD SetViewportOrg(HDC dc, int x, int y) {
     return setOrigin(dc, &DCState::viewportOrg, x, y);
 }
 DWORD SetWindowExt(HDC dc, int cx, int cy) {
     return setExtent(dc, &DCState::windowExt, cx, cy);
-}
-DWORD GetWindowExt(HDC dc) {
-    return getExtent(dc, &DCState::windowExt);
 }
 DWORD SetViewportExt(HDC dc, int cx, int cy) {
     return setExtent(dc, &DCState::viewportExt, cx, cy);
@@ -207,13 +201,5 @@ BOOL DPtoLP(HDC dc, LPPOINT points, int count) {
     for (int i = 0; i < count; ++i)
         points[i] =
             toPoint(clampCoordinate(logicalX(*s, points[i].x)), clampCoordinate(logicalY(*s, points[i].y)));
-    return TRUE;
-}
-
-BOOL LPtoDP(HDC dc, LPPOINT points, int count) {
-    DCState* s = findState(dc);
-    if (!s || (!points && count > 0)) return FALSE;
-    for (int i = 0; i < count; ++i)
-        points[i] = toPoint(deviceX(*s, points[i].x), deviceY(*s, points[i].y));
     return TRUE;
 }

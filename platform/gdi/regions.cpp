@@ -64,13 +64,6 @@ int CombineRgn(HRGN destHandle, HRGN source1, HRGN source2, int mode) {
     return regionType(dest->region);
 }
 
-int OffsetRgn(HRGN handle, int dx, int dy) {
-    RegionObject* region = find<RegionObject>(handle);
-    if (!region) return ERROR;
-    region->region.offset(dx, dy);
-    return regionType(region->region);
-}
-
 int GetRgnBox(HRGN handle, LPRECT rect) {
     RegionObject* region = find<RegionObject>(handle);
     if (!region || !rect) return ERROR;

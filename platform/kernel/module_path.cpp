@@ -1,4 +1,4 @@
-// GetModuleFileName, GetWindowsDirectory and GetSystemDirectory.
+// GetModuleFileName and GetWindowsDirectory.
 #include "platform/kernel/module_path.h"
 
 #include <pwd.h>
@@ -76,8 +76,4 @@ UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
     if (!buffer || directory.size() >= size) return static_cast<UINT>(directory.size() + 1);
     std::memcpy(buffer, directory.c_str(), directory.size() + 1);
     return static_cast<UINT>(directory.size());
-}
-
-UINT GetSystemDirectory(LPSTR buffer, UINT size) {
-    return GetWindowsDirectory(buffer, size);
 }

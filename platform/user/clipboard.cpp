@@ -118,12 +118,6 @@ int CountClipboardFormats() {
     return static_cast<int>(clipboard.data.size());
 }
 
-UINT EnumClipboardFormats(UINT format) {
-    if (!clipboard.open) return 0;
-    auto it = format == 0 ? clipboard.data.begin() : clipboard.data.upper_bound(format);
-    return it == clipboard.data.end() ? 0 : it->first;
-}
-
 namespace platform::user {
 
 void releaseClipboard() {

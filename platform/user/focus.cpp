@@ -217,8 +217,3 @@ HWND SetSysModalWindow(HWND window) {
     activateWindow(window, ActivationSource::Program);
     return previous;
 }
-
-HWND GetSysModalWindow() {
-    FocusState& s = state();
-    return findWindow(s.systemModal) ? s.systemModal : 0;
-}

@@ -208,20 +208,6 @@ BOOL InsertMenu(HMENU handle, UINT position, UINT flags, UINT idOrPopup, LPCSTR 
     return TRUE;
 }
 
-BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT idOrPopup, LPCSTR text) {
-    Menu* holder = nullptr;
-    MenuItem* item = findMenuItem(menu, position, flags, &holder);
-    if (!item) return FALSE;
-    MenuItem changed;
-    if (!makeItem(changed, flags, idOrPopup, text) || changed.popup == holder->handle) return FALSE;
-    // The pop-up that the item opened goes with the item it was replaced by, unless it stays.
-    HMENU oldPopup = item->popup;
-    *item = std::move(changed);
-    if (oldPopup && oldPopup != item->popup) destroyMenu(oldPopup);
-    menuChanged(holder->handle);
-    return TRUE;
-}
-
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
     return takeOut(menu, position, flags, true);
 }

@@ -1,6 +1,6 @@
 // Painting of the non-client area (WM_NCPAINT's default): the frame, the caption with its boxes, the menu
 // bar band and the window scroll bars, each from nonClientLayout so that what is drawn is what is hit;
-// a minimised child shows its icon and title instead. FlashWindow shows the caption in the other state.
+// a minimised child shows its icon and title instead.
 #include "platform/user/non_client.h"
 #include "platform/user/menu_bar.h"
 #include "platform/user/window_tree.h"
@@ -28,12 +28,3 @@ void paintNonClient(HWND window) {
 } // namespace platform::user
 
 using namespace platform::user;
-
-void FlashWindow(HWND window, BOOL invert) {
-    Window* w = findWindow(window);
-    if (!w) return;
-    // A flash shows the caption in the other state; without invert it shows its true one again.
-    bool active = isChild(*w) ? w->captionActive : GetActiveWindow() == window;
-    if (invert) active = !w->captionActive;
-    SendMessage(window, WM_NCACTIVATE, active, 0);
-}

@@ -143,7 +143,7 @@ TEST(BadInput, CoordinatesFarOutsideTheSixteenBitRangeAreClipped) {
     EXPECT_TRUE(TextOut(c.dc(), 2000000000, 2000000000, "far", 3));
     EXPECT_EQ(c.picture(), platform::testing::rows("####", "####", "...#", "...#"));
     SetWindowOrg(c.dc(), -70000, 0); // held to the 16-bit range
-    EXPECT_EQ(GetWindowOrg(c.dc()), MAKELONG(static_cast<WORD>(-32768), 0));
+    EXPECT_EQ(SetWindowOrg(c.dc(), 0, 0), MAKELONG(static_cast<WORD>(-32768), 0));
 }
 
 TEST(BadInput, DeletingADCReleasesItsSelections) {

@@ -75,7 +75,7 @@ TEST(Region, OffsetIsHeldToTheSixteenBitRange) {
     EXPECT_TRUE(r.isEmpty());
 }
 
-TEST(RegionObjects, CombineOffsetAndQuery) {
+TEST(RegionObjects, CombineAndQuery) {
     HRGN a = CreateRectRgn(0, 0, 3, 3);
     HRGN b = CreateRectRgn(5, 4, 2, 1); // corners in any order
     HRGN both = CreateRectRgn(0, 0, 0, 0);
@@ -83,11 +83,10 @@ TEST(RegionObjects, CombineOffsetAndQuery) {
     EXPECT_EQ(CombineRgn(both, both, b, RGN_DIFF), COMPLEXREGION); // the destination may be a source
     EXPECT_FALSE(PtInRegion(both, 2, 1));
     EXPECT_TRUE(PtInRegion(both, 2, 0));
-    EXPECT_EQ(OffsetRgn(both, 1, 1), COMPLEXREGION);
     RECT box{};
     EXPECT_EQ(GetRgnBox(both, &box), COMPLEXREGION);
-    EXPECT_EQ(box.left, 1);
-    EXPECT_EQ(box.bottom, 4);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.bottom, 3);
     EXPECT_TRUE(PtInRegion(b, 4, 3));
     EXPECT_FALSE(PtInRegion(b, 5, 3));
     RECT probe{4, 0, 9, 2};
@@ -98,7 +97,6 @@ TEST(RegionObjects, CombineOffsetAndQuery) {
     EXPECT_TRUE(EqualRgn(both, a));
     for (HRGN h : {a, b, both})
         EXPECT_TRUE(DeleteObject(h));
-    EXPECT_EQ(OffsetRgn(a, 1, 1), ERROR);
 }
 
 } // namespace

@@ -121,24 +121,6 @@ TEST_F(SurfaceDC, DrawingOverTextRemovesItsRunAndTextOutRecordsTheVisiblePart) {
     EXPECT_TRUE(surface.textRuns.empty());
 }
 
-TEST_F(SurfaceDC, ScrollDCMovesPixelsAndReportsWhatWasUncovered) {
-    dc = platform::gdi::createSurfaceDC(1, &surface, POINT{0, 0}, Region(RECT{0, 0, 8, 6}));
-    RECT column{0, 0, 1, 6};
-    FillRect(dc, &column, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    RECT all{0, 0, 8, 6};
-    HRGN update = CreateRectRgn(0, 0, 0, 0);
-    RECT updateRect{};
-    ScrollDC(dc, 2, 0, &all, &all, update, &updateRect);
-    EXPECT_EQ(picture(), platform::testing::rows("#.#.....", "#.#.....", "#.#.....", "#.#.....", "#.#.....",
-                                                 "#.#....."));
-    EXPECT_EQ(updateRect.left, 0);
-    EXPECT_EQ(updateRect.right, 2);
-    EXPECT_EQ(updateRect.bottom, 6);
-    EXPECT_TRUE(PtInRegion(update, 1, 3));
-    EXPECT_FALSE(PtInRegion(update, 2, 3));
-    DeleteObject(update);
-}
-
 } // namespace
 
 namespace {

@@ -70,9 +70,6 @@ TEST(ModulePath, SystemDirectoryComesFromTheEnvironment) {
         ScopedEnvironment config("XDG_CONFIG_HOME", c.configHome);
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(windowsDirectory(), c.expected);
-        char buffer[64];
-        GetSystemDirectory(buffer, sizeof buffer);
-        EXPECT_STREQ(buffer, c.expected);
     }
 }
 

@@ -127,8 +127,6 @@ TEST_F(Clipboard, TextReachesTheHostAndComesBackFromIt) {
     HANDLE data = GetClipboardData(CF_TEXT);
     ASSERT_NE(data, 0);
     EXPECT_EQ(textOf(data), "from elsewhere");
-    EXPECT_EQ(EnumClipboardFormats(0), CF_TEXT);
-    EXPECT_EQ(EnumClipboardFormats(CF_TEXT), 0u);
     EXPECT_TRUE(CloseClipboard());
 }
 

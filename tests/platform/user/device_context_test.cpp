@@ -79,14 +79,12 @@ TEST_F(DeviceContexts, ASystemModalWindowAloneTakesInput) {
     HWND other = topLevel("Other", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
     HWND modal = topLevel("Modal", WS_POPUP | WS_VISIBLE, RECT{200, 0, 300, 100});
     SetSysModalWindow(modal);
-    EXPECT_EQ(GetSysModalWindow(), modal);
     seen.clear();
     mouse(host::EventKind::MouseDown, 50, 50);
     pump();
     EXPECT_EQ(count(other, WM_LBUTTONDOWN), 0);
     EXPECT_EQ(SetFocus(other), 0);
     DestroyWindow(modal);
-    EXPECT_EQ(GetSysModalWindow(), 0);
     mouse(host::EventKind::MouseDown, 50, 50);
     pump();
     EXPECT_EQ(count(other, WM_LBUTTONDOWN), 1);

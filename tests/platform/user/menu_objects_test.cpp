@@ -62,7 +62,7 @@ TEST_F(Menus, ItemsAnswerByPositionAndByCommandThroughThePopups) {
     DestroyMenu(bar);
 }
 
-TEST_F(Menus, InsertModifyDeleteAndRemove) {
+TEST_F(Menus, InsertDeleteAndRemove) {
     ASSERT_TRUE(InsertMenu(file, 101, MF_BYCOMMAND | MF_STRING, 102, "&Save"));
     ASSERT_TRUE(InsertMenu(file, 0, MF_BYPOSITION | MF_STRING, 103, "&New"));
     EXPECT_EQ(itemText(file, 0), "&New");
@@ -70,10 +70,6 @@ TEST_F(Menus, InsertModifyDeleteAndRemove) {
     EXPECT_EQ(GetMenuItemID(file, 4), 101);
     EXPECT_FALSE(InsertMenu(file, 999, MF_BYCOMMAND | MF_STRING, 104, "Nowhere"));
     EXPECT_FALSE(AppendMenu(file, MF_POPUP, file, "Itself"));
-
-    ASSERT_TRUE(ModifyMenu(bar, 200, MF_BYCOMMAND | MF_STRING | MF_GRAYED, 201, "C&ut"));
-    EXPECT_EQ(itemText(edit, 0), "C&ut");
-    EXPECT_EQ(GetMenuState(edit, 201, MF_BYCOMMAND), MF_GRAYED);
 
     // Removing keeps the pop-up alive for its new place; deleting destroys it.
     ASSERT_TRUE(RemoveMenu(bar, 1, MF_BYPOSITION));

@@ -156,12 +156,6 @@ TEST_F(NonClient, TheFrameAndCaptionOfAnActiveAndAnInactiveWindow) {
     host.play("");
     EXPECT_EQ(pixel(30, 6), kWhite) << "inactive caption";
     EXPECT_EQ(pixel(3, 100), kBlack);
-    FlashWindow(frame, TRUE);
-    host.play("");
-    EXPECT_EQ(pixel(30, 6), kNavy) << "flashed";
-    FlashWindow(frame, FALSE);
-    host.play("");
-    EXPECT_EQ(pixel(30, 6), kWhite) << "back to the true state";
     DestroyWindow(other);
 }
 
