@@ -6,16 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <memory>
 #include <sstream>
 
 #include "tests/desktop/process.h"
 #include "tests/desktop/xwd_image.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TextFiles.h"
 
 namespace {
 
@@ -37,9 +39,32 @@ bool onPath(const std::string& program) {
     return false;
 }
 
+// How long a test waits for what it needs to happen: generous, for a loaded machine of two slow cores. A
+// passing test waits only as long as the condition takes.
+constexpr std::chrono::seconds kPatience(30);
+
+// Asks whether the condition holds every tenth of a second until it does or the patience runs out; whether
+// it held.
+bool eventually(const std::function<bool()>& holds) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        usleep(100 * 1000);
+    }
+    return true;
+}
+
 bool equals(const std::string& line, const std::string& wanted) {
     return line == wanted;
 }
+
+// A new folder for a run of the viewer, with a settings file that puts the frame at 40,30 in 500 by 300
+// pixels.
+struct ViewerFolder : test_support::TempFolder {
+    ViewerFolder() : TempFolder("tessaral-desktop") {
+        write("tessaral.ini", "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n");
+    }
+};
 
 class DesktopTest : public ::testing::Test {
 protected:
@@ -99,38 +124,34 @@ protected:
         ASSERT_TRUE(desktop::runForOutput(command, environment())) << "xdotool failed";
     }
 
-    // A new folder for a run of the viewer, with a settings file that puts the frame at 40,30 in 500 by 300
-    // pixels; empty when it cannot be made.
-    static std::filesystem::path viewerFolder() {
-        char pattern[] = "/tmp/tessaral-desktop-XXXXXX";
-        if (!mkdtemp(pattern)) return {};
-        std::ofstream(std::filesystem::path(pattern) / "tessaral.ini")
-            << "[Window]\nTopLeftx=40\nTopLefty=30\nWidth=500\nHeight=300\n";
-        return pattern;
-    }
-
     // The environment of a viewer that keeps its settings in the folder.
-    static std::map<std::string, std::string> viewerEnvironment(const std::filesystem::path& folder) {
+    static std::map<std::string, std::string> viewerEnvironment(const test_support::TempFolder& folder) {
         auto env = environment();
-        env["TESSARAL_SYSDIR"] = folder.string();
+        env["TESSARAL_SYSDIR"] = folder.path();
         return env;
     }
 
-    static std::string readText(const std::filesystem::path& path) {
-        std::ifstream in(path);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
-
-    // The id of the first window with the title, once it has appeared; empty when it does not within a few
-    // seconds.
+    // The id of the first window with the title, once it has appeared; empty when it does not.
     std::string windowNamed(const std::string& title) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string id;
+        eventually([&] {
             auto found =
                 desktop::runForOutput({"xdotool", "search", "--name", "^" + title + "$"}, environment());
-            if (found) return found->substr(0, found->find('\n'));
-            usleep(100 * 1000);
-        }
-        return "";
+            if (found) id = found->substr(0, found->find('\n'));
+            return found.has_value();
+        });
+        return id;
+    }
+
+    // The window that has the keyboard focus, 0 for none.
+    unsigned long focusedWindow() {
+        auto id = desktop::runForOutput({"xdotool", "getwindowfocus"}, environment());
+        return id ? std::stoul(*id) : 0;
+    }
+
+    // Whether the window gets the keyboard focus, which keys typed with xdotool go to.
+    bool getsTheFocus(const std::string& window) {
+        return eventually([&] { return focusedWindow() == std::stoul(window); });
     }
 
     // What xprop says of a property of the window, such as "_NET_WM_WINDOW_TYPE(ATOM) = ...".
@@ -162,15 +183,14 @@ protected:
         return found;
     }
 
-    // The first screenshot that shows the colour at the point, or the last one taken within a few seconds:
-    // the program paints when it has handled what came before.
+    // The first screenshot that shows the colour at the point, or the last one taken: the program paints
+    // when it has handled what came before.
     Image screenshotShowing(int x, int y, uint32_t color) {
         Image shot;
-        for (int attempt = 0; attempt < 50; ++attempt) {
+        eventually([&] {
             shot = screenshot();
-            if (x < shot.width && y < shot.height && shot.at(x, y) == color) break;
-            usleep(100 * 1000);
-        }
+            return x < shot.width && y < shot.height && shot.at(x, y) == color;
+        });
         return shot;
     }
 
@@ -344,7 +364,7 @@ TEST_F(DesktopTest, AWindowOfTheWindowManagerTakesTheUsersInputAndEndsWithTheSes
     ASSERT_TRUE(client) << "the program did not start";
     int x = 0, y = 0;
     ASSERT_EQ(std::sscanf(client->c_str(), "client %d %d", &x, &y), 2);
-    auto shot = screenshot();
+    auto shot = screenshotShowing(x + 10, y + 10, 0x00A000u);
     ASSERT_GT(shot.width, x + 10);
     ASSERT_GT(shot.height, y + 10);
     EXPECT_EQ(shot.at(x, y), 0x00A000u);
@@ -385,15 +405,14 @@ TEST_F(DesktopTest, AWindowOfTheWindowManagerTakesTheUsersInputAndEndsWithTheSes
 // The viewer itself on the desktop host: its frame comes up where its settings put it, with its caption,
 // keys reach the active document, and Alt+F4 ends it with its settings written.
 TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
-    const std::filesystem::path folder = viewerFolder();
-    ASSERT_FALSE(folder.empty());
+    const ViewerFolder folder;
     std::string lines;
     for (int i = 1; i <= 200; ++i)
         lines += "line " + std::to_string(i) + "\n";
-    std::ofstream(folder / "long.txt") << lines;
-    std::ofstream(folder / "a.txt") << "alpha\n";
+    folder.write("long.txt", lines);
+    folder.write("a.txt", "alpha\n");
     auto env = viewerEnvironment(folder);
-    Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string(), (folder / "long.txt").string()}, env, true);
+    Process viewer({TESSARAL_VIEWER, folder.file("a.txt"), folder.file("long.txt")}, env, true);
     ASSERT_TRUE(viewer.started());
 
     const std::string window = windowNamed("Orvane Rova Varuer");
@@ -419,54 +438,43 @@ TEST_F(DesktopTest, TheViewerShowsItsFilesFollowsTheKeysAndQuits) {
         return pixels;
     };
     std::vector<uint32_t> before = documentArea(shot);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        usleep(50 * 1000);
+    eventually([&] {
         std::vector<uint32_t> now = documentArea(screenshot());
-        if (now == before) break;
+        bool same = now == before;
         before = now;
-    }
+        return same;
+    });
     // Ctrl+End shows the last page of the active file.
+    ASSERT_TRUE(getsTheFocus(window)) << "the frame did not get the focus";
     xdotool({"key", "ctrl+End"});
-    bool changed = false;
-    for (int attempt = 0; attempt < 50 && !changed; ++attempt) {
-        changed = documentArea(screenshot()) != before;
-        if (!changed) usleep(100 * 1000);
-    }
+    bool changed = eventually([&] { return documentArea(screenshot()) != before; });
     EXPECT_TRUE(changed) << "Ctrl+End changed nothing on the screen";
 
     xdotool({"key", "alt+F4"});
     std::optional<int> status = viewer.wait();
     EXPECT_EQ(status, 0) << written(viewer);
-    std::string text = readText(folder / "tessaral.ini");
+    std::string text = test_support::readFile(folder.file("tessaral.ini"));
     EXPECT_NE(text.find("[Editor]\nName=Notepad\n"), std::string::npos) << text;
-    std::filesystem::remove_all(folder);
 }
 
 // Menus pop up as windows the window manager leaves alone, without the focus; dialogs are dialogs of their
 // frame, so that a window manager keeps them above it.
 TEST_F(DesktopTest, MenusPopUpBesideTheWindowManagerAndDialogsBelongToTheirFrame) {
-    const std::filesystem::path folder = viewerFolder();
-    ASSERT_FALSE(folder.empty());
-    std::ofstream(folder / "a.txt") << "alpha\n";
+    const ViewerFolder folder;
+    folder.write("a.txt", "alpha\n");
     auto env = viewerEnvironment(folder);
-    Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string()}, env, true);
+    Process viewer({TESSARAL_VIEWER, folder.file("a.txt")}, env, true);
     const std::string frame = windowNamed("Orvane Rova Varuer");
     ASSERT_FALSE(frame.empty()) << "the viewer's window did not appear\n" << written(viewer);
-    auto focused = [&] {
-        auto id = desktop::runForOutput({"xdotool", "getwindowfocus"}, environment());
-        return id ? std::stoul(*id) : 0;
-    };
     const unsigned long frameId = std::stoul(frame);
-    for (int attempt = 0; attempt < 50 && focused() != frameId; ++attempt)
-        usleep(100 * 1000);
-    ASSERT_EQ(focused(), frameId) << "the frame did not get the focus";
+    ASSERT_TRUE(getsTheFocus(frame)) << "the frame did not get the focus";
 
     xdotool({"key", "alt+f"});
     std::vector<std::string> popups;
-    for (int attempt = 0; attempt < 50 && popups.empty(); ++attempt) {
+    eventually([&] {
         popups = overrideRedirectWindows();
-        if (popups.empty()) usleep(100 * 1000);
-    }
+        return !popups.empty();
+    });
     ASSERT_EQ(popups.size(), 1u) << "the File menu is no window of its own\n" << written(viewer);
     // Below the File title of the menu bar, inside the frame's left edge.
     int x = 0, y = 0;
@@ -478,7 +486,7 @@ TEST_F(DesktopTest, MenusPopUpBesideTheWindowManagerAndDialogsBelongToTheirFrame
     const std::string popup = popups[0].substr(popups[0].find(' ') + 1);
     EXPECT_NE(property(popup, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_POPUP_MENU"),
               std::string::npos);
-    EXPECT_EQ(focused(), frameId) << "the menu took the focus";
+    EXPECT_EQ(focusedWindow(), frameId) << "the menu took the focus";
 
     xdotool({"key", "Escape", "Escape", "ctrl+f"});
     const std::string find = windowNamed("Find");
@@ -491,14 +499,12 @@ TEST_F(DesktopTest, MenusPopUpBesideTheWindowManagerAndDialogsBelongToTheirFrame
 
     xdotool({"key", "Escape", "alt+F4"});
     EXPECT_EQ(viewer.wait(), 0) << written(viewer);
-    std::filesystem::remove_all(folder);
 }
 
 // Dragging the frame by its caption writes its new place into the settings at once, while the viewer runs,
 // so that a session that ends without a proper exit still keeps it.
 TEST_F(DesktopTest, MovingTheFrameWritesItsPlaceAtOnce) {
-    const std::filesystem::path folder = viewerFolder();
-    ASSERT_FALSE(folder.empty());
+    const ViewerFolder folder;
     auto env = viewerEnvironment(folder);
     Process viewer({TESSARAL_VIEWER}, env, true);
     const std::string frame = windowNamed("Orvane Rova Varuer");
@@ -514,29 +520,26 @@ TEST_F(DesktopTest, MovingTheFrameWritesItsPlaceAtOnce) {
 
     // The settings file, read while the frame still stands where the drag left it, says where that is.
     std::string place, text;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        text = readText(folder / "tessaral.ini");
+    eventually([&] {
+        text = test_support::readFile(folder.file("tessaral.ini"));
         auto geometry = desktop::runForOutput({"xdotool", "getwindowgeometry", frame}, environment());
         int x = 0, y = 0;
         size_t at = geometry ? geometry->find("Position: ") : std::string::npos;
         if (at != std::string::npos && std::sscanf(geometry->c_str() + at, "Position: %d,%d", &x, &y) == 2)
             place = "TopLeftx=" + std::to_string(x) + "\nTopLefty=" + std::to_string(y) + "\n";
-        if (x > 40 && text.find(place) != std::string::npos) break;
-        usleep(100 * 1000);
-    }
+        return x > 40 && text.find(place) != std::string::npos;
+    });
     EXPECT_NE(place, "TopLeftx=40\nTopLefty=30\n") << "the drag did not move the frame";
     EXPECT_NE(text.find(place), std::string::npos) << "wanted " << place << "in\n" << text;
 
     xdotool({"key", "alt+F4"});
     EXPECT_EQ(viewer.wait(), 0) << written(viewer);
-    std::filesystem::remove_all(folder);
 }
 
 // Started minimised on a display without a window manager, the frame is its icon at the bottom left of the
 // screen, and a double click on the icon brings it back to its place, painted.
 TEST_F(DesktopTest, TheMinimisedFrameComesBackFromItsIconWithoutAWindowManager) {
-    const std::filesystem::path folder = viewerFolder();
-    ASSERT_FALSE(folder.empty());
+    const ViewerFolder folder;
     auto env = viewerEnvironment(folder);
     Process viewer({TESSARAL_VIEWER, "--iconic"}, env, true);
     const std::string frame = windowNamed("Orvane Rova Varuer");
@@ -550,11 +553,11 @@ TEST_F(DesktopTest, TheMinimisedFrameComesBackFromItsIconWithoutAWindowManager) 
                         &width, &height);
         return std::vector<int>{x, y, width, height};
     };
-    std::vector<int> icon = place();
-    for (int attempt = 0; attempt < 50 && icon[1] < 500; ++attempt) {
-        usleep(100 * 1000);
+    std::vector<int> icon;
+    eventually([&] {
         icon = place();
-    }
+        return icon[1] >= 500;
+    });
     ASSERT_LT(icon[0], 40) << "the icon is not at the bottom left";
     ASSERT_GT(icon[1], 500) << "the icon is not at the bottom left";
     ASSERT_LT(icon[2], 100);
@@ -572,7 +575,6 @@ TEST_F(DesktopTest, TheMinimisedFrameComesBackFromItsIconWithoutAWindowManager) 
 
     xdotool({"key", "alt+F4"});
     EXPECT_EQ(viewer.wait(), 0) << written(viewer);
-    std::filesystem::remove_all(folder);
 }
 
 // A display server that goes away under the viewer, as when the session's X server ends abruptly, ends the
@@ -584,23 +586,22 @@ TEST_F(DesktopTest, LosingTheDisplayEndsTheViewer) {
         std::map<std::string, std::string>{});
     auto number = server->waitFor([](const std::string& line) { return !line.empty(); });
     ASSERT_TRUE(number) << "the second Xvfb did not start";
-    const std::filesystem::path folder = viewerFolder();
-    ASSERT_FALSE(folder.empty());
-    std::ofstream(folder / "a.txt") << "alpha\n";
+    const ViewerFolder folder;
+    folder.write("a.txt", "alpha\n");
     auto env = viewerEnvironment(folder);
     env["DISPLAY"] = ":" + *number;
-    Process viewer({TESSARAL_VIEWER, (folder / "a.txt").string()}, env, true);
+    Process viewer({TESSARAL_VIEWER, folder.file("a.txt")}, env, true);
     // The ids of the windows with the title on that display, once there are more than given.
     auto windowsNamed = [&](const std::string& title, size_t more) {
         std::vector<std::string> ids;
-        for (int attempt = 0; attempt < 100 && ids.size() <= more; ++attempt) {
+        eventually([&] {
             ids.clear();
             auto found = desktop::runForOutput({"xdotool", "search", "--name", "^" + title + "$"}, env);
             std::istringstream lines(found ? *found : "");
             for (std::string id; std::getline(lines, id);)
                 ids.push_back(id);
-            if (ids.size() <= more) usleep(100 * 1000);
-        }
+            return ids.size() > more;
+        });
         return ids;
     };
     ASSERT_FALSE(windowsNamed("Orvane Rova Varuer", 0).empty()) << "no viewer\n" << written(viewer);
@@ -610,18 +611,15 @@ TEST_F(DesktopTest, LosingTheDisplayEndsTheViewer) {
     ASSERT_TRUE(desktop::runForOutput({"xdotool", "type", "zzz"}, env));
     ASSERT_TRUE(desktop::runForOutput({"xdotool", "key", "Return"}, env));
     // The box "zzz" not found: a new window captioned like the dialog.
-    bool boxShown = false;
-    for (int attempt = 0; attempt < 50 && !boxShown; ++attempt) {
+    bool boxShown = eventually([&] {
         for (const std::string& id : windowsNamed("Find", 0))
-            boxShown = boxShown || std::find(dialog.begin(), dialog.end(), id) == dialog.end();
-        if (!boxShown) usleep(100 * 1000);
-    }
+            if (std::find(dialog.begin(), dialog.end(), id) == dialog.end()) return true;
+        return false;
+    });
     ASSERT_TRUE(boxShown) << "no message box\n" << written(viewer);
 
     server.reset();
-    EXPECT_TRUE(viewer.wait(std::chrono::seconds(5))) << "the viewer outlived its display\n"
-                                                      << transcript(viewer);
-    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(viewer.wait(kPatience)) << "the viewer outlived its display\n" << transcript(viewer);
 }
 
 // The program's start-up chooses the desktop host and fails clearly without a display.

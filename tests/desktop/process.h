@@ -1,5 +1,5 @@
 // A child program of a test, with its standard input and output on pipes and its own environment
-// additions, read line by line with a time limit.
+// additions, read line by line with a time limit, generous for a loaded machine.
 #pragma once
 
 #include <sys/types.h>
@@ -29,13 +29,13 @@ public:
     // The next line of output that the predicate accepts, skipping the others; none at the limit or at
     // the end of the output.
     std::optional<std::string> waitFor(const std::function<bool(const std::string&)>& wanted,
-                                       std::chrono::milliseconds limit = std::chrono::seconds(10));
+                                       std::chrono::milliseconds limit = std::chrono::seconds(30));
     std::optional<std::string> waitForPrefix(const std::string& prefix,
-                                             std::chrono::milliseconds limit = std::chrono::seconds(10));
+                                             std::chrono::milliseconds limit = std::chrono::seconds(30));
     // Every line read so far, for the messages of failed checks.
     const std::vector<std::string>& transcript() const { return transcript_; }
     // Waits for the program to end; its exit status, or none when it had to be killed after the limit.
-    std::optional<int> wait(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    std::optional<int> wait(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 private:
     std::optional<std::string> nextLine(std::chrono::steady_clock::time_point deadline);
