@@ -973,8 +973,6 @@ BOOL IsZoomed(HWND window);
 BOOL ShowWindow(HWND window, int command); // whether the window was visible before
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
-void CloseWindow(HWND window); // minimises
-BOOL OpenIcon(HWND window);    // restores a minimised window
 void GetWindowRect(HWND window, LPRECT rect);
 void GetClientRect(HWND window, LPRECT rect);
 void AdjustWindowRect(LPRECT rect, DWORD style, BOOL hasMenu);
@@ -986,8 +984,6 @@ HWND WindowFromPoint(POINT point);
 HWND ChildWindowFromPoint(HWND parent, POINT point);
 HWND GetParent(HWND window);
 HWND GetWindow(HWND window, UINT relation);
-HWND GetNextWindow(HWND window, UINT relation);
-HWND GetTopWindow(HWND window);
 HWND GetDesktopWindow();
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data);
 HWND FindWindow(LPCSTR className, LPCSTR windowName);
@@ -1018,11 +1014,8 @@ HWND GetCapture();
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 BOOL DestroyCursor(HCURSOR cursor);
 HCURSOR SetCursor(HCURSOR cursor);
-int ShowCursor(BOOL show);
 void GetCursorPos(LPPOINT point);
-int GetKeyState(int virtualKey);      // high bit: down; low bit: toggled
-int GetAsyncKeyState(int virtualKey); // high bit: down now
-void GetKeyboardState(BYTE* states);  // 256 bytes
+int GetKeyState(int virtualKey); // high bit: down; low bit: toggled
 HWND SetFocus(HWND window);
 HWND GetFocus();
 HWND SetActiveWindow(HWND window);
@@ -1128,7 +1121,6 @@ BOOL EmptyClipboard();
 HANDLE SetClipboardData(UINT format, HANDLE data);
 HANDLE GetClipboardData(UINT format);
 BOOL IsClipboardFormatAvailable(UINT format);
-int CountClipboardFormats();
 
 // ---- Dialog items and keyboard handling ----
 BOOL IsDialogMessage(HWND dialog, LPMSG message);
@@ -1137,8 +1129,6 @@ int GetDlgCtrlID(HWND window);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 void SetDlgItemText(HWND dialog, int id, LPCSTR text);
 int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
-void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
-UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
 void CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);

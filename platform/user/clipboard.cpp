@@ -113,11 +113,6 @@ BOOL IsClipboardFormatAvailable(UINT format) {
     return clipboard.data.count(format) ? TRUE : FALSE;
 }
 
-int CountClipboardFormats() {
-    followHostText();
-    return static_cast<int>(clipboard.data.size());
-}
-
 namespace platform::user {
 
 void releaseClipboard() {

@@ -24,7 +24,6 @@ constexpr struct {
 
 struct CursorState {
     HCURSOR current = 32512;
-    int showCount = 0;
     POINT position{0, 0};
 };
 
@@ -73,12 +72,6 @@ HCURSOR SetCursor(HCURSOR cursor) {
     s.current = cursor;
     if (cursor != previous && hostDriver()) hostDriver()->setCursor(*shape);
     return previous;
-}
-
-int ShowCursor(BOOL show) {
-    CursorState& s = state();
-    s.showCount += show ? 1 : -1;
-    return s.showCount;
 }
 
 void GetCursorPos(LPPOINT point) {

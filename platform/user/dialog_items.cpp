@@ -1,7 +1,4 @@
 // Dialog items found and addressed by their ids: the children of a window with their child ids.
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/user/window_table.h"
 #include "platform/user/window_tree.h"
 
@@ -33,35 +30,6 @@ int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
     if (buffer && size > 0) buffer[0] = '\0';
     HWND item = GetDlgItem(dialog, id);
     return item ? GetWindowText(item, buffer, size) : 0;
-}
-
-void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
-    char text[16];
-    if (isSigned) {
-        std::snprintf(text, sizeof text, "%d", static_cast<int16_t>(value));
-    } else {
-        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
-    }
-    SetDlgItemText(dialog, id, text);
-}
-
-UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
-    if (translated) *translated = FALSE;
-    char text[64];
-    if (!GetDlgItemText(dialog, id, text, sizeof text)) return 0;
-    const char* p = text;
-    while (*p == ' ')
-        ++p;
-    char* end = nullptr;
-    long value = std::strtol(p, &end, 10);
-    if (end == p) return 0;
-    while (*end == ' ')
-        ++end;
-    if (*end) return 0;
-    bool fits = isSigned ? value >= INT16_MIN && value <= INT16_MAX : value >= 0 && value <= 0xFFFF;
-    if (!fits) return 0;
-    if (translated) *translated = TRUE;
-    return static_cast<UINT>(value);
 }
 
 void CheckDlgButton(HWND dialog, int id, UINT check) {

@@ -3,7 +3,6 @@
 // become WM_CHAR; TranslateMessage makes the control characters and the Alt chords' WM_SYSCHAR. The key
 // state follows the key messages as the program takes them.
 #include <cctype>
-#include <cstring>
 
 #include "platform/user/focus.h"
 #include "platform/user/input.h"
@@ -156,15 +155,4 @@ int GetKeyState(int virtualKey) {
     BYTE state = keyStates()[virtualKey & 0xFF];
     if (mouseButtonDown(virtualKey)) state |= kDown;
     return static_cast<int16_t>(((state & kDown) ? 0x8000 : 0) | (state & kToggled));
-}
-
-int GetAsyncKeyState(int virtualKey) {
-    return GetKeyState(virtualKey) & ~kToggled;
-}
-
-void GetKeyboardState(BYTE* states) {
-    if (!states) return;
-    std::memcpy(states, keyStates(), 256);
-    for (int key : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
-        if (mouseButtonDown(key)) states[key] |= kDown;
 }

@@ -229,13 +229,3 @@ BOOL IsZoomed(HWND window) {
     Window* w = findWindow(window);
     return w && (w->style & WS_MAXIMIZE);
 }
-
-void CloseWindow(HWND window) {
-    if (!IsIconic(window)) ShowWindow(window, SW_MINIMIZE);
-}
-
-BOOL OpenIcon(HWND window) {
-    if (!IsIconic(window)) return FALSE;
-    ShowWindow(window, SW_SHOWNORMAL);
-    return TRUE;
-}

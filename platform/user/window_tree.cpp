@@ -162,14 +162,6 @@ HWND GetWindow(HWND window, UINT relation) {
     }
 }
 
-HWND GetNextWindow(HWND window, UINT relation) {
-    return relation == GW_HWNDNEXT || relation == GW_HWNDPREV ? GetWindow(window, relation) : 0;
-}
-
-HWND GetTopWindow(HWND window) {
-    return GetWindow(window ? window : GetDesktopWindow(), GW_CHILD);
-}
-
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data) {
     if (!callback || !findWindow(parent)) return FALSE;
     bool go = true;
