@@ -1,7 +1,7 @@
 // One file read whole into memory (a regular file's data is mapped in place where the file allows), with a
-// read cursor that walks it line by line and renders each line into
-// a display image of at most 1024 cells. A document's text pane owns its buffer; the pane and the search
-// read the fields and move the marks directly, only the buffer itself changes the data and the counts.
+// read cursor that walks it line by line and renders each line into a display image of at most 1024 cells. A
+// document's text pane owns its buffer; the pane and the search read the fields and move the marks directly,
+// only the buffer itself changes the data and the counts.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +52,9 @@ public:
     void toPageStart();
     void markPageEnd() { pageEndMark = readCursor; }
     void toPageEnd() { readCursor = pageEndMark; }
+    // A mapped file that has shrunk since it was loaded ends where it now ends: the size, the line count
+    // and every mark behind the new end follow, and the user is told once that the file changed.
+    void followFileEnd();
 
     char fileName[MAX_PATH] = {};
     char lineImage[maxCells + 1] = {};
@@ -65,10 +68,6 @@ public:
     int32_t lineCount = 0; // newline bytes in the data
     HGLOBAL dataBlock = 0; // none when the data is the file's mapped view
     bool mapped = false;   // dataStart is a view of the file (MapFileView)
-
-    // A mapped file that has shrunk since it was loaded ends where it now ends: the size, the line count
-    // and every mark behind the new end follow, and the user is told once that the file changed.
-    void followFileEnd();
 
 private:
     enum class LoadResult { Loaded, Refused, Reported };
