@@ -91,26 +91,61 @@ FileBuffer::LoadResult FileBuffer::loadFile() {
         refusal = refusalOf(status, known);
         return LoadResult::Refused;
     }
-    dataSize = static_cast<int64_t>(status.size);
 
-    dataBlock = GlobalAlloc(GMEM_MOVEABLE, status.size);
+    HFILE file = _lopen(fileName, OF_READ);
+    if (file == HFILE_ERROR) return failLoad("File Open Error", "File could not be read");
+    LoadResult result = takeData(file, status.size);
+    _lclose(file);
+    if (result == LoadResult::Loaded) loaded = true;
+    return result;
+}
+
+FileBuffer::LoadResult FileBuffer::takeData(HFILE file, uint64_t size) {
+    uint64_t viewSize = 0;
+    const void* view = MapFileView(file, &viewSize);
+    if (!view) return readData(file, size);
+    mapped = true;
+    dataStart = static_cast<const char*>(view);
+    dataSize = static_cast<int64_t>(viewSize);
+    readCursor = pageStartMark = pageEndMark = foundMark = FileMark{dataStart, 1};
+    uint64_t newlines = countNewlinesInPieces(dataStart, viewSize);
+    if (newlines > maxNewlines) return failLoad("Memory unavailable", "File could not be read");
+    lineCount = static_cast<int32_t>(newlines);
+    // The file may have shrunk while it was counted.
+    followFileEnd();
+    return LoadResult::Loaded;
+}
+
+FileBuffer::LoadResult FileBuffer::readData(HFILE file, uint64_t size) {
+    dataSize = static_cast<int64_t>(size);
+    dataBlock = GlobalAlloc(GMEM_MOVEABLE, size);
     auto* start = static_cast<char*>(GlobalLock(dataBlock));
     if (!start) return failLoad("Memory unavailable", "File could not be read");
     dataStart = start;
     readCursor = pageStartMark = pageEndMark = foundMark = FileMark{start, 1};
 
-    HFILE file = _lopen(fileName, OF_READ);
-    if (file == HFILE_ERROR) return failLoad("File Open Error", "File could not be read");
-    FileReadResult read = readFileInto(file, start, status.size);
-    _lclose(file);
+    FileReadResult read = readFileInto(file, start, size);
     if (read.failed) return failLoad("Error: File could not be read", "Tessaral");
     if (read.newlines > maxNewlines) return failLoad("Memory unavailable", "File could not be read");
     dataSize = static_cast<int64_t>(read.bytesRead);
     // A file that shrank while it was read keeps only what it delivered.
-    if (read.bytesRead < status.size) GlobalReAlloc(dataBlock, read.bytesRead, 0);
+    if (read.bytesRead < size) GlobalReAlloc(dataBlock, read.bytesRead, 0);
     lineCount = static_cast<int32_t>(read.newlines);
-    loaded = true;
     return LoadResult::Loaded;
+}
+
+void FileBuffer::followFileEnd() {
+    if (!mapped) return;
+    auto kept = static_cast<int64_t>(MappedFileSize(dataStart));
+    if (kept >= dataSize) return;
+    dataSize = kept;
+    lineCount = static_cast<int32_t>(countNewlinesInPieces(dataStart, static_cast<uint64_t>(kept)));
+    // Positions before the new end keep their line numbers: the bytes in front of them are unchanged.
+    for (FileMark* mark : {&readCursor, &pageStartMark, &pageEndMark, &foundMark})
+        if (mark->position > dataEnd()) *mark = FileMark{dataEnd(), endLine()};
+    if (toldFileChanged || !loaded) return;
+    toldFileChanged = true;
+    showBufferMessage(fileName, "File changed on disk");
 }
 
 FileBuffer::LoadResult FileBuffer::failLoad(const char* text, const char* caption) {
@@ -120,11 +155,14 @@ FileBuffer::LoadResult FileBuffer::failLoad(const char* text, const char* captio
 }
 
 void FileBuffer::releaseData() {
+    if (mapped) UnmapFileView(dataStart);
     if (dataBlock) {
         GlobalUnlock(dataBlock);
         GlobalFree(dataBlock);
     }
     dataBlock = 0;
+    mapped = false;
+    toldFileChanged = false;
     dataStart = nullptr;
     dataSize = 0;
     lineCount = 0;
@@ -193,6 +231,7 @@ const char* FileBuffer::renderLine(int width, int firstColumn) {
 }
 
 void FileBuffer::goToLine(int32_t n) {
+    followFileEnd();
     if (!dataStart) {
         markPageStart();
         return;
@@ -216,13 +255,20 @@ void FileBuffer::goToLine(int32_t n) {
 }
 
 void FileBuffer::toStart() {
+    followFileEnd();
     readCursor = FileMark{dataStart, 1};
     markPageStart();
 }
 
 void FileBuffer::toEnd() {
+    followFileEnd();
     readCursor = FileMark{dataEnd(), endLine()};
     markPageStart();
+}
+
+void FileBuffer::toPageStart() {
+    followFileEnd();
+    readCursor = pageStartMark;
 }
 
 void FileBuffer::markPageStartAt(const char* position) {

@@ -1,6 +1,7 @@
-// One file read whole into memory, with a read cursor that walks it line by line and renders each line into
-// a display image of at most 1024 cells. A document's text pane owns its buffer; the pane and the search
-// read the fields and move the marks directly, only the buffer itself changes the data and the counts.
+// One file read whole into memory (a regular file's data is mapped in place where the file allows), with a
+// read cursor that walks it line by line and renders each line into a display image of at most 1024 cells. A
+// document's text pane owns its buffer; the pane and the search read the fields and move the marks directly,
+// only the buffer itself changes the data and the counts.
 #pragma once
 
 #include <cstdint>
@@ -42,14 +43,18 @@ public:
 
     bool atStart() const { return readCursor.position <= dataStart; }
     bool atEnd() const { return readCursor.position >= dataStart + dataSize; }
+    // toStart, toEnd, goToLine and toPageStart first take in a file that shrank on disk (followFileEnd).
     void toStart();
     void toEnd();
     void markPageStart() { pageStartMark = readCursor; }
     // With a position: the page starts there, on the line number of foundMark; without: markPageStart.
     void markPageStartAt(const char* position);
-    void toPageStart() { readCursor = pageStartMark; }
+    void toPageStart();
     void markPageEnd() { pageEndMark = readCursor; }
     void toPageEnd() { readCursor = pageEndMark; }
+    // A mapped file that has shrunk since it was loaded ends where it now ends: the size, the line count
+    // and every mark behind the new end follow, and the user is told once that the file changed.
+    void followFileEnd();
 
     char fileName[MAX_PATH] = {};
     char lineImage[maxCells + 1] = {};
@@ -61,7 +66,8 @@ public:
     FileMark foundMark{nullptr, 0};
     bool loaded = false;
     int32_t lineCount = 0; // newline bytes in the data
-    HGLOBAL dataBlock = 0;
+    HGLOBAL dataBlock = 0; // none when the data is the file's mapped view
+    bool mapped = false;   // dataStart is a view of the file (MapFileView)
 
 private:
     enum class LoadResult { Loaded, Refused, Reported };
@@ -76,5 +82,10 @@ private:
     // byte or the end of the data).
     const char* renderLine(int width, int firstColumn);
 
+    // Maps the opened file, or reads it into a block where it cannot be mapped.
+    LoadResult takeData(HFILE file, uint64_t size);
+    LoadResult readData(HFILE file, uint64_t size);
+
     const char* refusal = nullptr;
+    bool toldFileChanged = false;
 };

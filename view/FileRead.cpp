@@ -69,3 +69,32 @@ FileReadResult readFileInto(HFILE file, char* block, uint64_t size) {
     }
     return result;
 }
+
+uint64_t countNewlinesInPieces(const char* data, uint64_t size) {
+    uint64_t pieceCount = (size + pieceSize - 1) / pieceSize;
+    if (pieceCount <= 1) return countNewlines(data, data + size);
+    std::vector<uint64_t> counts;
+    try {
+        counts.resize(pieceCount);
+    } catch (const std::bad_alloc&) {
+        return countNewlines(data, data + size);
+    }
+    struct Counting {
+        const char* data;
+        uint64_t size;
+        uint64_t* counts;
+    } counting{data, size, counts.data()};
+    RunPieces(
+        pieceCount,
+        [](uint64_t i, void* work) -> BOOL {
+            auto& c = *static_cast<Counting*>(work);
+            const char* begin = c.data + i * pieceSize;
+            c.counts[i] = countNewlines(begin, begin + std::min(pieceSize, c.size - i * pieceSize));
+            return FALSE;
+        },
+        &counting);
+    uint64_t total = 0;
+    for (uint64_t count : counts)
+        total += count;
+    return total;
+}

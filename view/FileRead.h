@@ -1,4 +1,4 @@
-// Reading a whole file into a file buffer's block. On a large file the layer's worker threads (RunPieces)
+// Reading a whole file into a file buffer's block, and counting the lines of a file's data in place. On a large file the layer's worker threads (RunPieces)
 // read disjoint pieces at once; the result is the one a single reader going from the start to the end of the
 // file would have had.
 #pragma once
@@ -16,3 +16,6 @@ struct FileReadResult {
 // Reads up to size bytes of the opened file, from its start, into block. A read that finds the end of the
 // file (the file shrank since its size was taken) ends the data there.
 FileReadResult readFileInto(HFILE file, char* block, uint64_t size);
+
+// The newline bytes of size bytes of data, counted in pieces by the layer's worker threads.
+uint64_t countNewlinesInPieces(const char* data, uint64_t size);

@@ -102,15 +102,17 @@ double loadSeconds(const std::string& path) {
 }
 
 // Opening as the viewer does it: the load and the first page of 50 rows of 80 cells.
-double openSeconds(const std::string& path) {
-    return best([&] {
-        std::unique_ptr<FileBuffer> buffer;
-        return seconds([&] {
-            buffer = load(path);
-            for (int row = 0; row < 50; ++row)
-                buffer->readLine(80, 0, FileBuffer::forwards);
-        });
-    });
+double openSeconds(const std::string& path, int count = runs) {
+    return best(
+        [&] {
+            std::unique_ptr<FileBuffer> buffer;
+            return seconds([&] {
+                buffer = load(path);
+                for (int row = 0; row < 50; ++row)
+                    buffer->readLine(80, 0, FileBuffer::forwards);
+            });
+        },
+        count);
 }
 
 void report(const char* name, double ours, double reference) {
@@ -124,15 +126,28 @@ long statusKiB(const char* field) {
     return -1;
 }
 
-// The growth of the resident set during a load, measured in a child that starts from this process's pages.
-double loadPeakMiB(const std::string& path) {
+// Opening after the program has been idle for a while, as when a user opens a file some time after the
+// last: the memory the last open freed has gone back to the system by then.
+double coldOpenSeconds(const std::string& path) {
+    return best(
+        [&] {
+            sleep(5);
+            return openSeconds(path, 1);
+        },
+        3);
+}
+
+// The growth of the resident set during a load, measured in a child that starts from this process's pages:
+// the peak of the whole resident set (file pages mapped in place among it), or the anonymous memory held
+// once the file is loaded (what is not a file's pages).
+double loadGrowthMiB(const std::string& path, bool anonymous) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     pid_t child = fork();
     if (child == 0) {
-        long before = statusKiB("VmRSS:");
+        long before = statusKiB(anonymous ? "RssAnon:" : "VmRSS:");
         auto buffer = load(path);
-        double growth = static_cast<double>(statusKiB("VmHWM:") - before) / 1024;
+        double growth = static_cast<double>(statusKiB(anonymous ? "RssAnon:" : "VmHWM:") - before) / 1024;
         ssize_t written = write(pipeEnds[1], &growth, sizeof growth);
         _exit(written == sizeof growth ? 0 : 1);
     }
@@ -201,7 +216,11 @@ int main() {
     }
     report("filebuffer_open_1GiB_of_1MiB_lines_vs_wc-l", openSeconds(longLines), wcLines(longLines));
     report("filebuffer_open_1GiB_no_newline_vs_wc-l", openSeconds(noNewline), wcLines(noNewline));
-    report("filebuffer_load_peak_MiB_vs_file_size", loadPeakMiB(lines), static_cast<double>(gib / mib));
+    report("filebuffer_open_1GiB_lines_primed_vs_wc-l", openSeconds(lines), wcText);
+    report("filebuffer_open_1GiB_lines_cold_vs_wc-l", coldOpenSeconds(lines), wcText);
+    report("filebuffer_load_peak_MiB_vs_file_size", loadGrowthMiB(lines, false),
+           static_cast<double>(gib / mib));
+    report("filebuffer_load_anonymous_MiB_vs_16MiB", loadGrowthMiB(lines, true), 16);
 
     return 0;
 }

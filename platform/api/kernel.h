@@ -70,6 +70,20 @@ HFILE _lopen(LPCSTR path, int mode);
 int64_t _hreadAt(HFILE file, void* buffer, uint64_t bytes, uint64_t offset);
 HFILE _lclose(HFILE file);
 
+// Extension: a read-only view of the whole of an open regular file, its bytes in place of a copy; size
+// receives its length. None when the file cannot be mapped (it is empty, as the files of /proc claim to be,
+// its file system refuses, or the address space is full): the caller then reads it. The view stays valid
+// after the file is closed. Bytes that the file loses while it is viewed (it shrank or was truncated) read
+// as zeros, never as a fault.
+const void* MapFileView(HFILE file, uint64_t* size);
+// Extension: how many bytes at the start of a view the file still holds: its length, or less once the file
+// has shrunk. 0 for an address that starts no view.
+uint64_t MappedFileSize(const void* view);
+// Extension: gives a view back; FALSE for an address that starts no view.
+BOOL UnmapFileView(const void* view);
+// Extension: the length of every live view together, for reports of the program's memory.
+uint64_t GetMappedFileBytes();
+
 // ---- Work in pieces (extension) ----
 // The one place where the layer runs threads. Bulk work over a file's bytes (reading, counting lines,
 // scanning for a pattern) is split by its caller into pieces, which the worker threads take in increasing

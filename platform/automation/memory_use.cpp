@@ -44,11 +44,13 @@ uint64_t globalBytes() {
     return total;
 }
 
-uint64_t residentBytes() {
+// A field of /proc/self/status in bytes: VmRSS, the resident size, or RssAnon, its anonymous share (what
+// is not a file's pages).
+uint64_t statusBytes(const std::string& wanted) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmRSS:") {
+        if (key == wanted) {
             uint64_t kib = 0;
             status >> kib;
             return kib * 1024;
@@ -62,10 +64,12 @@ uint64_t residentBytes() {
 
 std::string memoryLine() {
     char line[128];
-    std::snprintf(line, sizeof line, "memory allocated %llu global %llu resident %llu\n",
-                  static_cast<unsigned long long>(allocatedBytes()),
-                  static_cast<unsigned long long>(globalBytes()),
-                  static_cast<unsigned long long>(residentBytes()));
+    std::snprintf(
+        line, sizeof line, "memory allocated %llu global %llu mapped %llu resident %llu anonymous %llu\n",
+        static_cast<unsigned long long>(allocatedBytes()), static_cast<unsigned long long>(globalBytes()),
+        static_cast<unsigned long long>(GetMappedFileBytes()),
+        static_cast<unsigned long long>(statusBytes("VmRSS:")),
+        static_cast<unsigned long long>(statusBytes("RssAnon:")));
     return line;
 }
 

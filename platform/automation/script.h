@@ -42,6 +42,7 @@ enum class Command : uint8_t {
     Dump,
     Memory,
     Menu,
+    Truncate,
 };
 
 struct ScriptLine {
@@ -50,9 +51,10 @@ struct ScriptLine {
     int button = 1;          // mouse commands: 1 left, 2 right
     uint8_t modifiers = 0;   // mouse commands: keys held during the command
     std::vector<Chord> keys; // key
-    std::string text;        // type (Windows-1252); shot (file name)
+    std::string text;        // type (Windows-1252); shot and truncate (file name)
     Target target;           // mouse commands and drop
     uint32_t milliseconds = 0;
+    uint64_t bytes = 0;             // truncate: the file's new size
     std::vector<std::string> words; // menu: the item texts (Windows-1252); drop: the files
 };
 

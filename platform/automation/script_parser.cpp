@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 
 #include "platform/automation/script.h"
 #include "platform/host/windows1252.h"
@@ -274,6 +275,17 @@ bool parseLine(std::string_view text, ScriptLine& line, std::string& error) {
             return false;
         }
         line.milliseconds = static_cast<uint32_t>(ms);
+        return true;
+    }
+    if (verb == "truncate") {
+        line.command = Command::Truncate;
+        long size;
+        if (tokens.size() != 2 || tokens[1].quoted || !parseInt(tokens[1].text, 0, LONG_MAX, size)) {
+            error = "\"truncate\" takes a file and its new size in bytes";
+            return false;
+        }
+        line.text = tokens[0].text;
+        line.bytes = static_cast<uint64_t>(size);
         return true;
     }
     error = "unknown command \"" + verb + "\"";

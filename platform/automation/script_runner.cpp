@@ -2,6 +2,8 @@
 // handed over one per wait, so that the program has handled each before it sees the next.
 #include "platform/automation/script_runner.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -142,6 +144,11 @@ ScriptRunner::Outcome ScriptRunner::run(const ScriptLine& line) {
     case Command::Menu:
         if (!desk_.chooseMenu(line.words, error)) fail(line, error);
         return Outcome::Yield;
+    case Command::Truncate:
+        // The file changes on disk as another program would change it; the viewer is not told.
+        if (truncate(line.text.c_str(), static_cast<off_t>(line.bytes)) != 0)
+            fail(line, "\"" + line.text + "\" cannot be truncated");
+        return Outcome::Continue;
     }
     return Outcome::Continue;
 }

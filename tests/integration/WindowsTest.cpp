@@ -117,12 +117,18 @@ TEST_F(ViewerWindows, ClosingTheLastChildByItsSystemMenuGreysTheDocumentCommands
     }
 }
 
-// The global memory that the memory line reports, -1 when the output has none.
-long long globalMemory(const std::string& output) {
+// The memory that holds files' data, as the memory line reports it: global memory and files mapped in place;
+// -1 when the output has none.
+long long fileDataMemory(const std::string& output) {
     std::vector<std::string> lines = linesStartingWith(output, "memory ");
     if (lines.empty()) return -1;
-    size_t at = lines.back().find(" global ");
-    return at == std::string::npos ? -1 : std::stoll(lines.back().substr(at + 8));
+    long long total = 0;
+    for (const std::string field : {" global ", " mapped "}) {
+        size_t at = lines.back().find(field);
+        if (at == std::string::npos) return -1;
+        total += std::stoll(lines.back().substr(at + field.size()));
+    }
+    return total;
 }
 
 // Files beyond the windows the program may hold (lowered here, so that no thousands of windows are made)
@@ -138,7 +144,7 @@ TEST_F(ViewerWindows, FilesBeyondTheWindowsThereAreGiveABoxAndTheirMemoryBack) {
     const long long fileSize = static_cast<long long>(readFile(names[0]).size());
     RunResult bare = run("memory\n");
     ASSERT_EQ(bare.exitCode, 0) << bare.errors;
-    const long long withoutFiles = globalMemory(bare.output);
+    const long long withoutFiles = fileDataMemory(bare.output);
     ASSERT_GT(withoutFiles, 0) << bare.output;
 
     std::string script = "dump\n";
@@ -159,7 +165,7 @@ TEST_F(ViewerWindows, FilesBeyondTheWindowsThereAreGiveABoxAndTheirMemoryBack) {
         EXPECT_LT(shown, files) << limit << "\n" << opened;
         // The files that did not open hold no memory: what is held beyond the bare viewer is less than one
         // file more than the files shown.
-        const long long held = globalMemory(result.output) - withoutFiles;
+        const long long held = fileDataMemory(result.output) - withoutFiles;
         EXPECT_GE(held, shown * fileSize) << limit;
         EXPECT_LT(held, (shown + 1) * fileSize) << limit;
         // Tile was chosen from its pop-up, and the File menu opens with its items.

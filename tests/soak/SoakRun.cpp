@@ -127,8 +127,8 @@ std::vector<Memory> memoryLines(const std::string& output) {
     for (const std::string& line : lines(output)) {
         Memory m;
         long long resident = 0;
-        if (std::sscanf(line.c_str(), "memory allocated %lld global %lld resident %lld", &m.allocated,
-                        &m.global, &resident) == 3)
+        if (std::sscanf(line.c_str(), "memory allocated %lld global %lld mapped %*s resident %lld",
+                        &m.allocated, &m.global, &resident) == 3)
             result.push_back(m);
     }
     return result;

@@ -133,6 +133,8 @@ TEST(ScriptParser, ErrorsNameTheFileAndLine) {
         {"click \"Find", "not closed"},
         {"wait -5", "milliseconds"},
         {"wait", "takes one argument"},
+        {"truncate log.txt", "takes a file and its new size"},
+        {"truncate log.txt -1", "takes a file and its new size"},
         {"shot", "takes one argument"},
         {"dump now", "takes nothing"},
         {"menu File >", "separated by >"},
