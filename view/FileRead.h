@@ -1,6 +1,6 @@
-// Reading a whole file into a file buffer's block, and counting the lines of a file's data in place. On a large file the layer's worker threads (RunPieces)
-// read disjoint pieces at once; the result is the one a single reader going from the start to the end of the
-// file would have had.
+// Reading a whole file into a file buffer's block, and counting the lines of a file's data in place. On a
+// large file the layer's worker threads (RunPieces) read disjoint pieces at once; the result is the one a
+// single reader going from the start to the end of the file would have had.
 #pragma once
 
 #include <cstdint>
