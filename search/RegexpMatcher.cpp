@@ -71,7 +71,8 @@ bool isRepeat(unsigned char code) {
 } // namespace
 
 RegexpMatcher::RegexpMatcher(Regexp& regexp, const char* text, bool atLineStart)
-    : regexp(regexp), text(text), lineStart(atLineStart ? text : nullptr), failures(regexp.program, text) {}
+    : regexp(regexp), text(text), lineStart(atLineStart ? text : nullptr), stack(regexp.program),
+      failures(regexp.program, text) {}
 
 bool RegexpMatcher::match() {
     if (regexp.program[0] != programMagic) {
@@ -215,10 +216,12 @@ bool RegexpMatcher::enter(const BacktrackFrame& frame, const unsigned char*& nod
 bool RegexpMatcher::backtrack(const unsigned char*& node) {
     while (!stack.empty()) {
         BacktrackFrame& frame = stack.top();
-        if (!failures.markFailed(subRunNode(frame), subRunPosition(frame))) {
+        const char* failedAt = subRunPosition(frame);
+        if (!failures.markFailed(subRunNode(frame), failedAt)) {
             abort();
             return false;
         }
+        if (isRepeat(frame.node[0])) runs.noteFailure(frame.node, failedAt);
         if (advance(frame) && seekSubRun(frame, node)) return true;
         stack.pop();
     }
@@ -252,9 +255,17 @@ bool RegexpMatcher::seekSubRun(BacktrackFrame& frame, const unsigned char*& node
     }
     const unsigned char* next = nextNode(frame.node);
     if (isRepeat(code)) {
-        size_t minimum = code == NodeOneOrMore ? 1 : 0;
-        for (; frame.count >= minimum; --frame.count) {
+        const char* lowest = frame.position + (code == NodeOneOrMore ? 1 : 0);
+        RepeatRun* run = runs.find(frame.node, frame.position);
+        for (;;) {
             const char* position = frame.position + frame.count;
+            if (run && position >= run->failedFrom) {
+                // Every position from there to the run's end has failed already.
+                if (run->failedFrom <= lowest) return false;
+                position = run->failedFrom - 1;
+                frame.count = size_t(position - frame.position);
+            }
+            if (position < lowest) return false;
             int consumed = lookaheadAt(next, position);
             if (consumed >= 0 && !failures.hasFailed(next, position)) {
                 // The sub-run is still that of `next` at `position`, for the failure memo.
@@ -262,9 +273,10 @@ bool RegexpMatcher::seekSubRun(BacktrackFrame& frame, const unsigned char*& node
                 input = position + consumed;
                 return true;
             }
-            if (frame.count == 0) break;
+            if (run) runs.noteFailure(frame.node, position);
+            if (position == lowest) return false;
+            --frame.count;
         }
-        return false;
     }
     if (failures.hasFailed(next, frame.position)) return false;
     node = next;
@@ -281,43 +293,56 @@ const char* RegexpMatcher::subRunPosition(const BacktrackFrame& frame) const {
 }
 
 size_t RegexpMatcher::countRepetitions(const unsigned char* repeat) {
+    if (const RepeatRun* known = runs.find(repeat, input)) return size_t(known->end - input);
+    RepeatRun& slot = runs.slotOf(repeat);
+    // A run that reaches the start of the one the slot holds goes on to its end.
+    const char* known = slot.node == repeat && slot.from > input ? slot.from : nullptr;
     const unsigned char* operand = operandOf(repeat);
     const char* end = input;
     switch (operand[0]) {
     case NodeAnyChar:
-        end += std::strlen(end);
+        if (!known) {
+            end += std::strlen(end);
+        } else {
+            const void* nul = std::memchr(end, '\0', size_t(known - end));
+            end = nul ? static_cast<const char*>(nul) : known;
+        }
         break;
     case NodeLiteral: {
         char c = operandText(operand)[0];
-        while (*end && *end == c)
+        while (end != known && *end && *end == c)
             ++end;
         break;
     }
     case NodeInSet:
-        while (*end && isMember(operandText(operand), *end))
+        while (end != known && *end && isMember(operandText(operand), *end))
             ++end;
         break;
     case NodeNotInSet:
-        while (*end && !isMember(operandText(operand), *end))
+        while (end != known && *end && !isMember(operandText(operand), *end))
             ++end;
         break;
     default:
         reportRegexpError("internal foulup");
-        break;
+        return 0;
     }
+    if (end == known) {
+        slot.from = input;
+        return size_t(slot.end - input);
+    }
+    slot = {repeat, input, end, end + 1};
     return size_t(end - input);
 }
 
 void RegexpMatcher::commitGroups() {
     // The innermost frames belong to the last pass through a group, which sets its bounds first.
-    for (size_t i = stack.size(); i-- > 0;) {
-        const BacktrackFrame& frame = stack[i];
+    stack.forEachFromTop([this](const BacktrackFrame& frame) {
         unsigned char code = frame.node[0];
         if (isGroupOpen(code) && !regexp.groupStart[code - NodeGroupOpen])
             regexp.groupStart[code - NodeGroupOpen] = frame.position;
         else if (isGroupClose(code) && !regexp.groupEnd[code - NodeGroupClose])
             regexp.groupEnd[code - NodeGroupClose] = frame.position;
-    }
+    });
 }
 
 void RegexpMatcher::abort() {

@@ -1,13 +1,15 @@
 // Runs a compiled program against one NUL-terminated text: a backtracking interpreter of the node program
 // that tries the choices in pattern order and gives back one repetition at a time. The recursion of running
 // the rest of the program from a choice, a repeat count or a group bound is kept on an explicit stack, and
-// failures are memoised, so that neither long texts nor hard patterns exhaust the thread's stack or hang.
+// failures are memoised (as are the runs of one-character repeats), so that neither long texts nor hard
+// patterns exhaust the thread's stack or hang: the work of a call is linear in the length of the text.
 // One object per match call holds the state.
 #pragma once
 
 #include "search/Regexp.h"
 #include "search/RegexpBacktrackStack.h"
 #include "search/RegexpFailureMemo.h"
+#include "search/RegexpRepeatRuns.h"
 
 namespace regexp {
 
@@ -49,6 +51,7 @@ private:
     bool aborted = false;
     BacktrackStack stack;
     FailureMemo failures;
+    RepeatRuns runs;
 };
 
 } // namespace regexp
