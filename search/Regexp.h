@@ -28,5 +28,10 @@ void releaseRegexp(Regexp* regexp);
 // place where `^` can match.
 int matchRegexp(Regexp* regexp, const char* text, bool atLineStart);
 
+// For a worker thread, which may neither show a box nor use the framework heap: 1 if `regexp` matches
+// somewhere in `text`, 0 if it does not, -1 if only matchRegexp can tell (a text too hard for the matcher's
+// own room, a damaged program). Nothing is written into the block.
+int probeRegexp(const Regexp* regexp, const char* text, bool atLineStart);
+
 // Shows `message` in the engine's information box and waits for the user.
 void reportRegexpError(const char* message);

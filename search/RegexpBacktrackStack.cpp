@@ -61,6 +61,7 @@ void BacktrackStack::pop() {
 
 bool BacktrackStack::reserve(size_t more) {
     if (capacity - used >= more) return true;
+    if (!mayGrow) return false;
     // Growing by half keeps the old and the new block together below three times what the frames need.
     size_t grown = capacity + capacity / 2;
     auto* larger = static_cast<unsigned char*>(allocateMemory(grown));

@@ -18,7 +18,8 @@ struct BacktrackFrame {
 
 class BacktrackStack {
 public:
-    explicit BacktrackStack(const unsigned char* program) : program(program) {}
+    // mayGrow: false where the framework heap may not be used; the stack then holds only what fits inline.
+    BacktrackStack(const unsigned char* program, bool mayGrow) : program(program), mayGrow(mayGrow) {}
     ~BacktrackStack();
     BacktrackStack(const BacktrackStack&) = delete;
     BacktrackStack& operator=(const BacktrackStack&) = delete;
@@ -59,10 +60,12 @@ private:
     Packed unpack(size_t& end) const;
 
     const unsigned char* program;
+    bool mayGrow;
     BacktrackFrame innermost{};
     const char* belowPosition = nullptr; // the position of the packed frame on top
     size_t depth = 0;
-    unsigned char inlineBytes[256];
+    // Room for some hundreds of open decisions on a line of the viewer without an allocation.
+    unsigned char inlineBytes[2048];
     unsigned char* bytes = inlineBytes;
     size_t used = 0;
     size_t capacity = sizeof inlineBytes;

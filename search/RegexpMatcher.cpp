@@ -70,21 +70,22 @@ bool isRepeat(unsigned char code) {
 
 } // namespace
 
-RegexpMatcher::RegexpMatcher(Regexp& regexp, const char* text, bool atLineStart)
-    : regexp(regexp), text(text), lineStart(atLineStart ? text : nullptr), stack(regexp.program),
-      failures(regexp.program, text) {}
+RegexpMatcher::RegexpMatcher(const Regexp& regexp, const char* text, bool atLineStart, MatchBounds bounds,
+                             bool quiet)
+    : regexp(regexp), bounds(bounds), quiet(quiet), text(text), lineStart(atLineStart ? text : nullptr),
+      stack(regexp.program, !quiet), failures(regexp.program, text, !quiet) {}
 
 bool RegexpMatcher::match() {
     if (regexp.program[0] != programMagic) {
-        reportRegexpError("corrupted program");
+        report("corrupted program");
         return false;
     }
     if (regexp.mustText && lacksMustText()) return false;
 
     // Slots are written only when an attempt succeeds, so clearing them once before the first attempt leaves
     // them as clearing them before every attempt would.
-    std::fill(std::begin(regexp.groupStart), std::end(regexp.groupStart), nullptr);
-    std::fill(std::begin(regexp.groupEnd), std::end(regexp.groupEnd), nullptr);
+    std::fill(std::begin(bounds.start), std::end(bounds.start), nullptr);
+    std::fill(std::begin(bounds.end), std::end(bounds.end), nullptr);
 
     const unsigned char* entry = entryNode(regexp.program);
     if (regexp.anchored) return attempt(text, entry, text);
@@ -136,8 +137,8 @@ bool RegexpMatcher::attempt(const char* start, const unsigned char* node, const 
     stack.clear();
     for (;;) {
         if (!node) {
-            reportRegexpError("corrupted pointers");
-            if (!backtrack(node)) return false;
+            report("corrupted pointers");
+            if (aborted || !backtrack(node)) return false;
             continue;
         }
         const unsigned char* next = nextNode(node);
@@ -183,14 +184,14 @@ bool RegexpMatcher::attempt(const char* start, const unsigned char* node, const 
             break;
         case NodeStop:
             commitGroups();
-            regexp.groupStart[0] = start;
-            regexp.groupEnd[0] = input;
+            bounds.start[0] = start;
+            bounds.end[0] = input;
             return true;
         default:
             if (isGroupOpen(code) || isGroupClose(code)) {
                 if (enter({node, input, 0}, node)) continue;
             } else {
-                reportRegexpError("memory corruption");
+                report("memory corruption");
             }
             matched = false;
             break;
@@ -323,7 +324,7 @@ size_t RegexpMatcher::countRepetitions(const unsigned char* repeat) {
             ++end;
         break;
     default:
-        reportRegexpError("internal foulup");
+        report("internal foulup");
         return 0;
     }
     if (end == known) {
@@ -338,15 +339,24 @@ void RegexpMatcher::commitGroups() {
     // The innermost frames belong to the last pass through a group, which sets its bounds first.
     stack.forEachFromTop([this](const BacktrackFrame& frame) {
         unsigned char code = frame.node[0];
-        if (isGroupOpen(code) && !regexp.groupStart[code - NodeGroupOpen])
-            regexp.groupStart[code - NodeGroupOpen] = frame.position;
-        else if (isGroupClose(code) && !regexp.groupEnd[code - NodeGroupClose])
-            regexp.groupEnd[code - NodeGroupClose] = frame.position;
+        if (isGroupOpen(code) && !bounds.start[code - NodeGroupOpen])
+            bounds.start[code - NodeGroupOpen] = frame.position;
+        else if (isGroupClose(code) && !bounds.end[code - NodeGroupClose])
+            bounds.end[code - NodeGroupClose] = frame.position;
     });
 }
 
 void RegexpMatcher::abort() {
-    if (!aborted) reportRegexpError("out of space");
+    if (!aborted) report("out of space");
+    aborted = true;
+}
+
+void RegexpMatcher::report(const char* message) {
+    if (!quiet) {
+        reportRegexpError(message);
+        return;
+    }
+    gaveUp = true;
     aborted = true;
 }
 

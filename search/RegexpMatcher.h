@@ -13,14 +13,24 @@
 
 namespace regexp {
 
+// Where a match call leaves the bounds of the match and of its groups.
+struct MatchBounds {
+    const char* (&start)[10];
+    const char* (&end)[10];
+};
+
 class RegexpMatcher {
 public:
-    RegexpMatcher(Regexp& regexp, const char* text, bool atLineStart);
+    // quiet: for a worker thread, which may neither take memory from the framework heap nor show a box: a
+    // call that would need either gives up instead, and undecided() says so.
+    RegexpMatcher(const Regexp& regexp, const char* text, bool atLineStart, MatchBounds bounds,
+                  bool quiet = false);
     RegexpMatcher(const RegexpMatcher&) = delete;
     RegexpMatcher& operator=(const RegexpMatcher&) = delete;
 
     // Returns true if the program matches somewhere in the text, leaving the bounds in the block.
     bool match();
+    bool undecided() const { return gaveUp; }
 
 private:
     // Runs the program for a match beginning at `start`, from `node` at `from` (the entry node at `start`, or
@@ -43,8 +53,13 @@ private:
     size_t countRepetitions(const unsigned char* repeat);
     void commitGroups();
     void abort();
+    // Shows the error's box, or gives the call up when quiet.
+    void report(const char* message);
 
-    Regexp& regexp;
+    const Regexp& regexp;
+    MatchBounds bounds;
+    bool quiet;
+    bool gaveUp = false;
     const char* text;
     const char* lineStart;
     const char* input = nullptr;
