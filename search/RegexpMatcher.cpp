@@ -112,8 +112,17 @@ bool RegexpMatcher::match() {
         bool matched = filter.decidesEntryNode() ? attempt(start, nextNode(entry), start + 1)
                                                  : attempt(start, entry, start);
         if (matched) return true;
+        if (!filter.decidesEntryNode()) start = behindFailedRun(entry, start);
         if (aborted || *start == '\0') return false;
     }
+}
+
+const char* RegexpMatcher::behindFailedRun(const unsigned char* entry, const char* start) {
+    if (!isRepeat(entry[0])) return start;
+    const RepeatRun* run = runs.find(entry, start);
+    // A later start in the run would try a part of the ends that have failed from this one.
+    const char* lowest = start + (entry[0] == NodeOneOrMore ? 1 : 0);
+    return run && run->failedFrom <= lowest ? run->end : start;
 }
 
 bool RegexpMatcher::lacksMustText() const {
@@ -277,6 +286,15 @@ bool RegexpMatcher::seekSubRun(BacktrackFrame& frame, const unsigned char*& node
             if (run) runs.noteFailure(frame.node, position);
             if (position == lowest) return false;
             --frame.count;
+            if (consumed < 0 && next[0] == NodeLiteral) {
+                // Only where the literal's first character stands can the run go on: pass over the rest.
+                char first = operandText(next)[0];
+                const char* below = position - 1;
+                while (below > lowest && *below != first)
+                    --below;
+                if (run && run->failedFrom == position) run->failedFrom = below + 1;
+                frame.count = size_t(below - frame.position);
+            }
         }
     }
     if (failures.hasFailed(next, frame.position)) return false;

@@ -37,6 +37,9 @@ private:
     // the node behind it when the start filter has matched the entry node).
     bool attempt(const char* start, const unsigned char* node, const char* from);
     bool lacksMustText() const;
+    // After a failed attempt at `start` of a program that begins with a repeat: the last start of the
+    // repeat's run when every start up to there must fail as well, else `start`.
+    const char* behindFailedRun(const unsigned char* entry, const char* start);
     // Makes an attempt at each occurrence of `first`, running from `entry`.
     bool attemptAtEach(char first, const unsigned char* entry);
     // Opens a frame on its first sub-run that has not already failed and moves `node` and `input` there;
