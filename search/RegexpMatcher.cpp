@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "search/RegexpHints.h"
 #include "search/RegexpProgram.h"
 #include "search/RegexpStartFilter.h"
 #include "search/RegexpTextScan.h"
@@ -87,15 +88,17 @@ bool RegexpMatcher::match() {
     std::fill(std::begin(bounds.start), std::end(bounds.start), nullptr);
     std::fill(std::begin(bounds.end), std::end(bounds.end), nullptr);
 
+    const char* end = text + std::strlen(text);
+    const char* lastStart = lastPossibleStart(end);
+    if (!lastStart) return false;
     const unsigned char* entry = entryNode(regexp.program);
     if (regexp.anchored) return attempt(text, entry, text);
     if (regexp.firstChar) {
         // The entry node is the literal that gives the hint; a start where it does not match is not tried.
-        if (entry[0] != NodeLiteral) return attemptAtEach(regexp.firstChar, entry);
+        if (entry[0] != NodeLiteral) return attemptAtEach(regexp.firstChar, entry, lastStart);
         const char* literal = operandText(entry);
         size_t length = std::strlen(literal);
-        const char* end = text + std::strlen(text);
-        for (const char* start = findLiteralStart(text, end, literal); start;
+        for (const char* start = findLiteralStart(text, end, literal); start && start <= lastStart;
              start = findLiteralStart(start + 1, end, literal)) {
             if (std::strncmp(start, literal, length) != 0) continue;
             if (attempt(start, nextNode(entry), start + length)) return true;
@@ -109,6 +112,7 @@ bool RegexpMatcher::match() {
             start = filter.nextStart(start);
             if (*start == '\0') return false;
         }
+        if (start > lastStart) return false;
         bool matched = filter.decidesEntryNode() ? attempt(start, nextNode(entry), start + 1)
                                                  : attempt(start, entry, start);
         if (matched) return true;
@@ -125,6 +129,18 @@ const char* RegexpMatcher::behindFailedRun(const unsigned char* entry, const cha
     return run && run->failedFrom <= lowest ? run->end : start;
 }
 
+const char* RegexpMatcher::lastPossibleStart(const char* end) const {
+    const char* literal = nullptr;
+    forEachRequiredLiteral(regexp, [&literal](const char* each) { literal = each; });
+    if (!literal) return end;
+    size_t length = std::strlen(literal);
+    if (size_t(end - text) < length) return nullptr;
+    for (const char* at = end - length;; --at) {
+        if (*at == literal[0] && std::memcmp(at, literal, length) == 0) return at;
+        if (at == text) return nullptr;
+    }
+}
+
 bool RegexpMatcher::lacksMustText() const {
     const char* end = text + std::strlen(text);
     for (const char* at = findLiteralStart(text, end, regexp.mustText); at;
@@ -133,8 +149,9 @@ bool RegexpMatcher::lacksMustText() const {
     return true;
 }
 
-bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry) {
-    for (const char* start = std::strchr(text, first); start; start = std::strchr(start + 1, first)) {
+bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry, const char* lastStart) {
+    for (const char* start = std::strchr(text, first); start && start <= lastStart;
+         start = std::strchr(start + 1, first)) {
         if (attempt(start, entry, start)) return true;
         if (aborted) return false;
     }

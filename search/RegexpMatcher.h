@@ -40,8 +40,11 @@ private:
     // After a failed attempt at `start` of a program that begins with a repeat: the last start of the
     // repeat's run when every start up to there must fail as well, else `start`.
     const char* behindFailedRun(const unsigned char* entry, const char* start);
-    // Makes an attempt at each occurrence of `first`, running from `entry`.
-    bool attemptAtEach(char first, const unsigned char* entry);
+    // Makes an attempt at each occurrence of `first` up to `lastStart`, running from `entry`.
+    bool attemptAtEach(char first, const unsigned char* entry, const char* lastStart);
+    // The last start from which a match can still hold the last literal that every match contains (the end
+    // when no literal is known), or null when the text lacks it.
+    const char* lastPossibleStart(const char* end) const;
     // Opens a frame on its first sub-run that has not already failed and moves `node` and `input` there;
     // false if there is none.
     bool enter(const BacktrackFrame& frame, const unsigned char*& node);

@@ -106,10 +106,10 @@ int main() {
         return IDOK;
     });
     std::printf("# worst cases of the engine: name ours target (seconds, or bytes for _peak_)\n");
-    std::string as(1000000, 'a');
-    bool exact = timeMatch("regexp_nested_plus_1e6_vs_target", "(a+)+b", as, {0, 0}, 0.05);
-    // The required "x" is there, so the hint does not reject the text; the line does not end in it.
-    exact &= timeMatch("regexp_any_star_dollar_1e6_vs_target", "(.+)*x$", "x" + as, {0, 0}, 0.05);
+    // Each text holds the literal that every match needs behind every start, so that no hint rejects it.
+    std::string as(1000000 - 2, 'a');
+    bool exact = timeMatch("regexp_nested_plus_1e6_vs_target", "(a+)+b", as + "cb", {0, 0}, 0.05);
+    exact &= timeMatch("regexp_any_star_dollar_1e6_vs_target", "(.+)*x$", as + "xa", {0, 0}, 0.05);
 
     std::string alternating;
     while (alternating.size() < (size_t{1} << 20) - 1)

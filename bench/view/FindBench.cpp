@@ -131,10 +131,10 @@ void report(const char* name, double ours, double reference) {
     std::printf("%s %.6g %.6g\n", name, ours, reference);
 }
 
-// A frame on the headless screen with a pane of 100 by 50 cells of the fixed-pitch font on the file.
+// A frame on the headless screen with a pane of columns by 50 cells of the fixed-pitch font on the file.
 class Viewer {
 public:
-    explicit Viewer(const std::string& path) {
+    explicit Viewer(const std::string& path, int columns = 100) {
         frame = new MenuWindow(new LayoutBox(0, 0, 1000, 900), WS_OVERLAPPEDWINDOW, "Frame", 0);
         frame->create();
         frame->show(SW_SHOW);
@@ -148,7 +148,7 @@ public:
         pane->dc->begin();
         SIZE cell = pane->dc->textExtent("W", 1);
         pane->dc->end();
-        MoveWindow(pane->handle, 0, 0, 100 * cell.cx + 20, 50 * cell.cy + 20, TRUE);
+        MoveWindow(pane->handle, 0, 0, columns * cell.cx + 20, 50 * cell.cy + 20, TRUE);
         UpdateWindow(pane->handle);
     }
     ~Viewer() { delete frame; }
@@ -182,6 +182,13 @@ int main() {
     writeText(small, uint64_t{1} << 20);
     std::string log = dir + "/log.txt";
     writeLog(log, uint64_t{256} << 20);
+    std::string nested = dir + "/nested.txt";
+    {
+        std::ofstream out(nested, std::ios::binary);
+        std::string line = "b" + std::string(1000, 'a') + "\n";
+        for (int i = 0; i < 11000; ++i)
+            out << line;
+    }
 
     platform::host::installDriver(std::make_unique<platform::host::HeadlessDriver>());
     application = new Application(0, 0, "", SW_SHOWNORMAL);
@@ -222,6 +229,12 @@ int main() {
         for (const Shape& shape : shapes)
             report(shape.name, logViewer.find(shape.pattern, searchRegularExpression),
                    toolSeconds({"grep", "-c", "-E", shape.pattern, log.c_str()}));
+
+        // Nested repeats that no hint rejects, on lines they fail on at every start, in a pane that shows
+        // them whole; against a pattern of the same literal that fails at once.
+        Viewer nestedViewer(nested, 1046);
+        report("find_regexp_nested_plus_vs_ba_plus_d", nestedViewer.find("(a+)+b", searchRegularExpression),
+               nestedViewer.find("ba+d", searchRegularExpression));
 
         TextPane& pane = *viewer.pane;
         Viewer reference(small);
