@@ -12,8 +12,10 @@ struct Regexp {
     const char* groupEnd[10];
     char firstChar;          // every match begins with this character; 0 = none
     uint8_t anchored;        // 1 if the pattern can only match at the line start
+    uint8_t loops;           // 1 if the pattern repeats a group: an attempt may cost a pass over the text
     const char* mustText;    // a literal in `program` that every match contains; null = none
     int16_t mustLength;      // length of `mustText`; 0 when there is none
+    const char* lastText;    // the last literal in `program` that every match contains; null = none
     unsigned char program[]; // the magic byte and the node list, exactly as long as the sizing pass counted
 };
 

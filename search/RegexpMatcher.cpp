@@ -4,7 +4,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "search/RegexpHints.h"
 #include "search/RegexpProgram.h"
 #include "search/RegexpStartFilter.h"
 #include "search/RegexpTextScan.h"
@@ -88,17 +87,15 @@ bool RegexpMatcher::match() {
     std::fill(std::begin(bounds.start), std::end(bounds.start), nullptr);
     std::fill(std::begin(bounds.end), std::end(bounds.end), nullptr);
 
-    const char* end = text + std::strlen(text);
-    const char* lastStart = lastPossibleStart(end);
-    if (!lastStart) return false;
     const unsigned char* entry = entryNode(regexp.program);
     if (regexp.anchored) return attempt(text, entry, text);
+    const char* end = text + std::strlen(text);
     if (regexp.firstChar) {
         // The entry node is the literal that gives the hint; a start where it does not match is not tried.
-        if (entry[0] != NodeLiteral) return attemptAtEach(regexp.firstChar, entry, lastStart);
+        if (entry[0] != NodeLiteral) return attemptAtEach(regexp.firstChar, entry, end);
         const char* literal = operandText(entry);
         size_t length = std::strlen(literal);
-        for (const char* start = findLiteralStart(text, end, literal); start && start <= lastStart;
+        for (const char* start = findLiteralStart(text, end, literal); start && !noStartFrom(start, end);
              start = findLiteralStart(start + 1, end, literal)) {
             if (std::strncmp(start, literal, length) != 0) continue;
             if (attempt(start, nextNode(entry), start + length)) return true;
@@ -112,7 +109,7 @@ bool RegexpMatcher::match() {
             start = filter.nextStart(start);
             if (*start == '\0') return false;
         }
-        if (start > lastStart) return false;
+        if (noStartFrom(start, end)) return false;
         bool matched = filter.decidesEntryNode() ? attempt(start, nextNode(entry), start + 1)
                                                  : attempt(start, entry, start);
         if (matched) return true;
@@ -129,16 +126,24 @@ const char* RegexpMatcher::behindFailedRun(const unsigned char* entry, const cha
     return run && run->failedFrom <= lowest ? run->end : start;
 }
 
+bool RegexpMatcher::noStartFrom(const char* start, const char* end) {
+    if (!regexp.loops && !attempted) return false;
+    if (!lastStartKnown) {
+        lastStart = lastPossibleStart(end);
+        lastStartKnown = true;
+    }
+    return !lastStart || start > lastStart;
+}
+
 const char* RegexpMatcher::lastPossibleStart(const char* end) const {
-    const char* literal = nullptr;
-    forEachRequiredLiteral(regexp, [&literal](const char* each) { literal = each; });
+    const char* literal = regexp.lastText;
     if (!literal) return end;
     size_t length = std::strlen(literal);
     if (size_t(end - text) < length) return nullptr;
-    for (const char* at = end - length;; --at) {
-        if (*at == literal[0] && std::memcmp(at, literal, length) == 0) return at;
-        if (at == text) return nullptr;
-    }
+    for (const char* at = findLastByte(text, end - length + 1, literal[0]); at;
+         at = findLastByte(text, at, literal[0]))
+        if (std::memcmp(at, literal, length) == 0) return at;
+    return nullptr;
 }
 
 bool RegexpMatcher::lacksMustText() const {
@@ -149,8 +154,8 @@ bool RegexpMatcher::lacksMustText() const {
     return true;
 }
 
-bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry, const char* lastStart) {
-    for (const char* start = std::strchr(text, first); start && start <= lastStart;
+bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry, const char* end) {
+    for (const char* start = std::strchr(text, first); start && !noStartFrom(start, end);
          start = std::strchr(start + 1, first)) {
         if (attempt(start, entry, start)) return true;
         if (aborted) return false;
@@ -159,6 +164,7 @@ bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry, const 
 }
 
 bool RegexpMatcher::attempt(const char* start, const unsigned char* node, const char* from) {
+    attempted = true;
     input = from;
     stack.clear();
     for (;;) {

@@ -40,10 +40,14 @@ private:
     // After a failed attempt at `start` of a program that begins with a repeat: the last start of the
     // repeat's run when every start up to there must fail as well, else `start`.
     const char* behindFailedRun(const unsigned char* entry, const char* start);
-    // Makes an attempt at each occurrence of `first` up to `lastStart`, running from `entry`.
-    bool attemptAtEach(char first, const unsigned char* entry, const char* lastStart);
-    // The last start from which a match can still hold the last literal that every match contains (the end
-    // when no literal is known), or null when the text lacks it.
+    // Makes an attempt at each occurrence of `first` that noStartFrom lets through, running from `entry`.
+    bool attemptAtEach(char first, const unsigned char* entry, const char* end);
+    // Whether no match can begin at `start` or behind it, as no later place in the text holds the last
+    // literal that every match contains. Worked out before the first attempt only for a program that
+    // repeats a group, whose attempts may each cost a pass over the text; for others once one has failed.
+    bool noStartFrom(const char* start, const char* end);
+    // The last start from which a match can still hold that literal (the end when no literal is known), or
+    // null when the text lacks it.
     const char* lastPossibleStart(const char* end) const;
     // Opens a frame on its first sub-run that has not already failed and moves `node` and `input` there;
     // false if there is none.
@@ -70,6 +74,9 @@ private:
     const char* lineStart;
     const char* input = nullptr;
     bool aborted = false;
+    bool attempted = false;
+    bool lastStartKnown = false;
+    const char* lastStart = nullptr;
     BacktrackStack stack;
     FailureMemo failures;
     RepeatRuns runs;

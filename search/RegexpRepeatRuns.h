@@ -10,7 +10,7 @@
 namespace regexp {
 
 struct RepeatRun {
-    const unsigned char* node = nullptr; // the repeat node; null for a free slot
+    const unsigned char* node; // the repeat node; null for a free slot
     const char* from;                    // the run holds [from, end): every start in it ends at `end`
     const char* end;
     const char* failedFrom; // the node behind the repeat fails at every position in [failedFrom, end]
@@ -20,12 +20,21 @@ class RepeatRuns {
 public:
     // The run of `node` that holds `position`, or null.
     RepeatRun* find(const unsigned char* node, const char* position) {
-        RepeatRun& run = slotOf(node);
-        return run.node == node && run.from <= position && position <= run.end ? &run : nullptr;
+        uintptr_t slot = slotIndex(node);
+        RepeatRun& run = slots[slot];
+        return (used >> slot & 1) && run.node == node && run.from <= position && position <= run.end ? &run
+                                                                                                    : nullptr;
     }
-    // The one slot for `node`: a repeat seen in another run than the one its slot holds replaces that run,
-    // which only costs counting and trying again.
-    RepeatRun& slotOf(const unsigned char* node) { return slots[reinterpret_cast<uintptr_t>(node) % slotCount]; }
+    // The one slot for `node`, free or holding a run: a repeat seen in another run than the one its slot
+    // holds replaces that run, which only costs counting and trying again.
+    RepeatRun& slotOf(const unsigned char* node) {
+        uintptr_t slot = slotIndex(node);
+        if (!(used >> slot & 1)) {
+            used |= uint32_t{1} << slot;
+            slots[slot].node = nullptr;
+        }
+        return slots[slot];
+    }
 
     // Running the node behind the repeat `node` has failed at `position`.
     void noteFailure(const unsigned char* node, const char* position) {
@@ -35,6 +44,10 @@ public:
 
 private:
     static constexpr uintptr_t slotCount = 31;
+    static uintptr_t slotIndex(const unsigned char* node) { return reinterpret_cast<uintptr_t>(node) % slotCount; }
+
+    // The slots set up so far: a match call that meets no repeat touches none of them.
+    uint32_t used = 0;
     RepeatRun slots[slotCount];
 };
 
