@@ -110,6 +110,7 @@ int findInDocument(TextPane& pane, const char* pattern, int flags, int continueF
 
     LinePattern linePattern(pattern, flags);
     if (!linePattern.compiled()) return 1;
+    linePattern.testLinesShownAs(pane.columns, pane.firstColumn);
     Search search(pane, linePattern);
     if (up ? search.upwards() : search.downwards()) {
         buffer.foundMark.line = search.found.line;

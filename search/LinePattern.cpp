@@ -7,12 +7,31 @@
 #include "search/Regexp.h"
 #include "search/RegexpHints.h"
 #include "search/SearchFlags.h"
+#include "view/FileBuffer.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
+
+// A byte that the display image shows as itself in one cell of its own.
+bool showsAsItself(char c) {
+    return c >= ' ' && c <= '~';
+}
+
+// The start of the line that holds p, not before floor (itself a line start).
+const char* lineStartOf(const char* p, const char* floor) {
+    while (p > floor && p[-1] != '\n')
+        --p;
+    return p;
+}
+
+// The newline that ends the line holding p, or end.
+const char* lineEndOf(const char* p, const char* end) {
+    auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    return newline ? newline : end;
+}
 
 // The bytes scanned on the calling thread before the rest goes in pieces to several.
 constexpr ptrdiff_t nearBytes = ptrdiff_t{1} << 20;
@@ -184,24 +203,70 @@ const char* LinePattern::scanBackward(const char* low, const char* high, const c
     return nullptr;
 }
 
+void LinePattern::testLinesShownAs(int width, int firstColumn) {
+    if (!isRegexp || !regexp) return;
+    testedWidth = std::clamp(width, 0, FileBuffer::maxCells);
+    testedFirstColumn = std::max(firstColumn, 0);
+}
+
+bool LinePattern::lineMayHit(const char* line, const char* lineEnd) const {
+    // A carriage return before the newline comes behind every cell of the line and shows nothing.
+    if (lineEnd > line && lineEnd[-1] == '\r') --lineEnd;
+    ptrdiff_t shownLength = std::min<ptrdiff_t>(lineEnd - line, testedFirstColumn + testedWidth);
+    for (ptrdiff_t i = 0; i < shownLength; ++i)
+        if (!showsAsItself(line[i])) return true;
+    char image[FileBuffer::maxCells + 1];
+    std::memset(image, ' ', static_cast<size_t>(testedWidth));
+    if (shownLength > testedFirstColumn)
+        std::memcpy(image, line + testedFirstColumn, static_cast<size_t>(shownLength - testedFirstColumn));
+    image[testedWidth] = '\0';
+    // The call that matches makes, on the image the line renders to.
+    return probeRegexp(regexp, image, false) != 0;
+}
+
+const char* LinePattern::firstLeft(const char* low, const char* high, const char* limit,
+                                   const char* floor) const {
+    for (const char* p = low; p < high;) {
+        const char* candidate = scanForward(p, high, limit);
+        if (!candidate || testedWidth < 0) return candidate;
+        const char* lineEnd = lineEndOf(candidate, limit);
+        if (lineMayHit(lineStartOf(candidate, floor), lineEnd)) return candidate;
+        if (lineEnd >= high) return nullptr;
+        p = lineEnd + 1;
+    }
+    return nullptr;
+}
+
+const char* LinePattern::lastLeft(const char* low, const char* high, const char* limit,
+                                  const char* floor) const {
+    for (const char* p = high; p > low;) {
+        const char* candidate = scanBackward(low, p, limit);
+        if (!candidate || testedWidth < 0) return candidate;
+        const char* line = lineStartOf(candidate, floor);
+        if (lineMayHit(line, lineEndOf(candidate, limit))) return candidate;
+        p = line;
+    }
+    return nullptr;
+}
+
 // The bytes near the start are scanned at once, so that a near hit costs no threads; a long rest goes in
 // pieces on several threads.
 const char* LinePattern::nextCandidate(const char* from, const char* end) const {
     const char* nearEnd = end - from > nearBytes ? from + nearBytes : end;
-    if (const char* found = scanForward(from, nearEnd, end)) return found;
+    if (const char* found = firstLeft(from, nearEnd, end, from)) return found;
     uint64_t pieces = static_cast<uint64_t>(end - nearEnd + pieceBytes - 1) / pieceBytes;
     return firstInPieces(pieces, [&](uint64_t piece) {
         const char* low = nearEnd + piece * pieceBytes;
-        return scanForward(low, end - low > pieceBytes ? low + pieceBytes : end, end);
+        return firstLeft(low, end - low > pieceBytes ? low + pieceBytes : end, end, from);
     });
 }
 
 const char* LinePattern::previousCandidate(const char* begin, const char* to) const {
     const char* nearStart = to - begin > nearBytes ? to - nearBytes : begin;
-    if (const char* found = scanBackward(nearStart, to, to)) return found;
+    if (const char* found = lastLeft(nearStart, to, to, begin)) return found;
     uint64_t pieces = static_cast<uint64_t>(nearStart - begin + pieceBytes - 1) / pieceBytes;
     return firstInPieces(pieces, [&](uint64_t piece) {
         const char* high = nearStart - piece * pieceBytes;
-        return scanBackward(high - begin > pieceBytes ? high - pieceBytes : begin, high, to);
+        return lastLeft(high - begin > pieceBytes ? high - pieceBytes : begin, high, to, begin);
     });
 }

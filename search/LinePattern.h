@@ -27,6 +27,12 @@ public:
     const char* nextCandidate(const char* from, const char* end) const;
     const char* previousCandidate(const char* begin, const char* to) const;
 
+    // Lets the scans of a regular expression test it themselves, on the threads that scan, on each line
+    // whose display image (width cells from firstColumn on) is just its bytes, so that a candidate is only
+    // given where the line holds a hit or its image has to be rendered to tell. The lines of a scan then
+    // start at its from (begin) or behind a newline.
+    void testLinesShownAs(int width, int firstColumn);
+
 private:
     void chooseLiteral(const char* text);
     bool isCandidate(const char* p, const char* end) const;
@@ -34,6 +40,13 @@ private:
     const char* scanForward(const char* low, const char* high, const char* limit) const;
     const char* scanBackward(const char* low, const char* high, const char* limit) const;
     bool literalAt(const char* p) const;
+    // scanForward (scanBackward) that passes over the candidates in lines the regular expression was
+    // tested on without a hit; floor is where the scan's lines may start at the earliest.
+    const char* firstLeft(const char* low, const char* high, const char* limit, const char* floor) const;
+    const char* lastLeft(const char* low, const char* high, const char* limit, const char* floor) const;
+    // Whether the line [line, lineEnd) may hold a hit: its image is not just its bytes, or the expression
+    // matches there (or could not tell).
+    bool lineMayHit(const char* line, const char* lineEnd) const;
 
     const char* pattern;
     size_t patternLength;
@@ -43,4 +56,7 @@ private:
     // The literal, folded to upper case when the case is folded; at most the pattern's length.
     char literal[256] = {};
     size_t literalLength = 0;
+    // Set by testLinesShownAs; a width below 0 means the scans do not test lines.
+    int testedWidth = -1;
+    int testedFirstColumn = 0;
 };

@@ -24,7 +24,17 @@ int matchRegexp(Regexp* regexp, const char* text, bool atLineStart) {
         reportRegexpError("NULL parameter");
         return 0;
     }
-    return regexp::RegexpMatcher(*regexp, text, atLineStart).match() ? 1 : 0;
+    regexp::MatchBounds bounds{regexp->groupStart, regexp->groupEnd};
+    return regexp::RegexpMatcher(*regexp, text, atLineStart, bounds).match() ? 1 : 0;
+}
+
+int probeRegexp(const Regexp* regexp, const char* text, bool atLineStart) {
+    if (!regexp || !text) return -1;
+    const char* start[10];
+    const char* end[10];
+    regexp::RegexpMatcher matcher(*regexp, text, atLineStart, {start, end}, true);
+    if (matcher.match()) return 1;
+    return matcher.undecided() ? -1 : 0;
 }
 
 void reportRegexpError(const char* message) {

@@ -12,8 +12,10 @@ struct Regexp {
     const char* groupEnd[10];
     char firstChar;          // every match begins with this character; 0 = none
     uint8_t anchored;        // 1 if the pattern can only match at the line start
+    uint8_t loops;           // 1 if the pattern repeats a group: an attempt may cost a pass over the text
     const char* mustText;    // a literal in `program` that every match contains; null = none
     int16_t mustLength;      // length of `mustText`; 0 when there is none
+    const char* lastText;    // the last literal in `program` that every match contains; null = none
     unsigned char program[]; // the magic byte and the node list, exactly as long as the sizing pass counted
 };
 
@@ -27,6 +29,11 @@ void releaseRegexp(Regexp* regexp);
 // the groups it passed in the block. `atLineStart` says whether `text` begins at a line start, the only
 // place where `^` can match.
 int matchRegexp(Regexp* regexp, const char* text, bool atLineStart);
+
+// For a worker thread, which may neither show a box nor use the framework heap: 1 if `regexp` matches
+// somewhere in `text`, 0 if it does not, -1 if only matchRegexp can tell (a text too hard for the matcher's
+// own room, a damaged program). Nothing is written into the block.
+int probeRegexp(const Regexp* regexp, const char* text, bool atLineStart);
 
 // Shows `message` in the engine's information box and waits for the user.
 void reportRegexpError(const char* message);

@@ -46,7 +46,7 @@ Regexp* RegexpCompiler::compile() {
     TESSARAL_CHECK(emitted && emitter.size() == programSize,
                    "the emit pass parsed a pattern otherwise than the sizing pass that accepted it");
 
-    computeHints(*regexp, (flags & leadingClosure) != 0);
+    computeHints(*regexp, (flags & leadingClosure) != 0, loops);
     return regexp;
 }
 
@@ -141,6 +141,7 @@ bool RegexpCompiler::parsePiece(Parsed& result) {
     } else if (op == '+' && single) {
         result.node = emitter.insertNode(NodeOneOrMore, atom.node);
     } else if (op == '*') {
+        loops = true;
         // Choice of one more pass through the operand (looping back to the choice) or nothing.
         unsigned char* repeat = emitter.insertNode(NodeChoice, atom.node);
         emitter.linkAlternative(repeat, emitter.emitNode(NodeLoopBack));
@@ -149,6 +150,7 @@ bool RegexpCompiler::parsePiece(Parsed& result) {
         emitter.linkChain(repeat, emitter.emitNode(NodeEmpty));
         result.node = repeat;
     } else if (op == '+') {
+        loops = true;
         // The operand once, then the choice of looping back to it or going on.
         unsigned char* repeat = emitter.emitNode(NodeChoice);
         emitter.linkChain(atom.node, repeat);

@@ -33,6 +33,7 @@ private:
     const char* pattern;
     const char* at = nullptr;
     int nextGroup = 1;
+    bool loops = false; // a group is repeated
     RegexpEmitter emitter;
 };
 

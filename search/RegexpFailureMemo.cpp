@@ -38,7 +38,7 @@ bool FailureMemo::setUp() {
     if (words <= std::size(inlineBits)) {
         bits = inlineBits;
         std::memset(bits, 0, words * sizeof(uint64_t));
-    } else {
+    } else if (mayAllocate) {
         bits = static_cast<uint64_t*>(allocateMemory(words * sizeof(uint64_t)));
     }
     return bits != nullptr;

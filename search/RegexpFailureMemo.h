@@ -13,7 +13,9 @@ namespace regexp {
 
 class FailureMemo {
 public:
-    FailureMemo(const unsigned char* program, const char* text) : program(program), text(text) {}
+    // mayAllocate: false where the framework heap may not be used; only a table that fits inline is kept.
+    FailureMemo(const unsigned char* program, const char* text, bool mayAllocate)
+        : program(program), text(text), mayAllocate(mayAllocate) {}
     ~FailureMemo() {
         if (bits && bits != inlineBits) releaseMemory(bits);
     }
@@ -33,11 +35,13 @@ private:
 
     const unsigned char* program;
     const char* text;
+    bool mayAllocate;
     size_t programSize = 0;
     uint64_t* bits = nullptr;
     int unrecordedFailures = 0;
-    // Room for the usual case of a short pattern on a line of the viewer, so that it needs no allocation.
-    uint64_t inlineBits[512];
+    // Room for a pattern of up to 63 bytes on a line of the viewer's widest image, so that it needs no
+    // allocation, which a worker thread may not make.
+    uint64_t inlineBits[1024];
 };
 
 } // namespace regexp

@@ -6,11 +6,13 @@
 
 namespace regexp {
 
-void computeHints(Regexp& regexp, bool leadingClosure) {
+void computeHints(Regexp& regexp, bool leadingClosure, bool loops) {
     regexp.firstChar = 0;
     regexp.anchored = 0;
+    regexp.loops = loops ? 1 : 0;
     regexp.mustText = nullptr;
     regexp.mustLength = 0;
+    regexp.lastText = nullptr;
 
     const unsigned char* choice = regexp.program + 1;
     const unsigned char* behind = nextNode(choice);
@@ -22,6 +24,7 @@ void computeHints(Regexp& regexp, bool leadingClosure) {
         regexp.firstChar = operandText(first)[0];
     else if (first[0] == NodeLineStart)
         regexp.anchored = 1;
+    forEachRequiredLiteral(regexp, [&regexp](const char* text) { regexp.lastText = text; });
 
     if (!leadingClosure) return;
     // Of equally long literals the later wins.

@@ -70,30 +70,32 @@ bool isRepeat(unsigned char code) {
 
 } // namespace
 
-RegexpMatcher::RegexpMatcher(Regexp& regexp, const char* text, bool atLineStart)
-    : regexp(regexp), text(text), lineStart(atLineStart ? text : nullptr), failures(regexp.program, text) {}
+RegexpMatcher::RegexpMatcher(const Regexp& regexp, const char* text, bool atLineStart, MatchBounds bounds,
+                             bool quiet)
+    : regexp(regexp), bounds(bounds), quiet(quiet), text(text), lineStart(atLineStart ? text : nullptr),
+      stack(regexp.program, !quiet), failures(regexp.program, text, !quiet) {}
 
 bool RegexpMatcher::match() {
     if (regexp.program[0] != programMagic) {
-        reportRegexpError("corrupted program");
+        report("corrupted program");
         return false;
     }
     if (regexp.mustText && lacksMustText()) return false;
 
     // Slots are written only when an attempt succeeds, so clearing them once before the first attempt leaves
     // them as clearing them before every attempt would.
-    std::fill(std::begin(regexp.groupStart), std::end(regexp.groupStart), nullptr);
-    std::fill(std::begin(regexp.groupEnd), std::end(regexp.groupEnd), nullptr);
+    std::fill(std::begin(bounds.start), std::end(bounds.start), nullptr);
+    std::fill(std::begin(bounds.end), std::end(bounds.end), nullptr);
 
     const unsigned char* entry = entryNode(regexp.program);
     if (regexp.anchored) return attempt(text, entry, text);
+    const char* end = text + std::strlen(text);
     if (regexp.firstChar) {
         // The entry node is the literal that gives the hint; a start where it does not match is not tried.
-        if (entry[0] != NodeLiteral) return attemptAtEach(regexp.firstChar, entry);
+        if (entry[0] != NodeLiteral) return attemptAtEach(regexp.firstChar, entry, end);
         const char* literal = operandText(entry);
         size_t length = std::strlen(literal);
-        const char* end = text + std::strlen(text);
-        for (const char* start = findLiteralStart(text, end, literal); start;
+        for (const char* start = findLiteralStart(text, end, literal); start && !noStartFrom(start, end);
              start = findLiteralStart(start + 1, end, literal)) {
             if (std::strncmp(start, literal, length) != 0) continue;
             if (attempt(start, nextNode(entry), start + length)) return true;
@@ -107,11 +109,41 @@ bool RegexpMatcher::match() {
             start = filter.nextStart(start);
             if (*start == '\0') return false;
         }
+        if (noStartFrom(start, end)) return false;
         bool matched = filter.decidesEntryNode() ? attempt(start, nextNode(entry), start + 1)
                                                  : attempt(start, entry, start);
         if (matched) return true;
+        if (!filter.decidesEntryNode()) start = behindFailedRun(entry, start);
         if (aborted || *start == '\0') return false;
     }
+}
+
+const char* RegexpMatcher::behindFailedRun(const unsigned char* entry, const char* start) {
+    if (!isRepeat(entry[0])) return start;
+    const RepeatRun* run = runs.find(entry, start);
+    // A later start in the run would try a part of the ends that have failed from this one.
+    const char* lowest = start + (entry[0] == NodeOneOrMore ? 1 : 0);
+    return run && run->failedFrom <= lowest ? run->end : start;
+}
+
+bool RegexpMatcher::noStartFrom(const char* start, const char* end) {
+    if (!regexp.loops && !attempted) return false;
+    if (!lastStartKnown) {
+        lastStart = lastPossibleStart(end);
+        lastStartKnown = true;
+    }
+    return !lastStart || start > lastStart;
+}
+
+const char* RegexpMatcher::lastPossibleStart(const char* end) const {
+    const char* literal = regexp.lastText;
+    if (!literal) return end;
+    size_t length = std::strlen(literal);
+    if (size_t(end - text) < length) return nullptr;
+    for (const char* at = findLastByte(text, end - length + 1, literal[0]); at;
+         at = findLastByte(text, at, literal[0]))
+        if (std::memcmp(at, literal, length) == 0) return at;
+    return nullptr;
 }
 
 bool RegexpMatcher::lacksMustText() const {
@@ -122,8 +154,9 @@ bool RegexpMatcher::lacksMustText() const {
     return true;
 }
 
-bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry) {
-    for (const char* start = std::strchr(text, first); start; start = std::strchr(start + 1, first)) {
+bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry, const char* end) {
+    for (const char* start = std::strchr(text, first); start && !noStartFrom(start, end);
+         start = std::strchr(start + 1, first)) {
         if (attempt(start, entry, start)) return true;
         if (aborted) return false;
     }
@@ -131,12 +164,13 @@ bool RegexpMatcher::attemptAtEach(char first, const unsigned char* entry) {
 }
 
 bool RegexpMatcher::attempt(const char* start, const unsigned char* node, const char* from) {
+    attempted = true;
     input = from;
     stack.clear();
     for (;;) {
         if (!node) {
-            reportRegexpError("corrupted pointers");
-            if (!backtrack(node)) return false;
+            report("corrupted pointers");
+            if (aborted || !backtrack(node)) return false;
             continue;
         }
         const unsigned char* next = nextNode(node);
@@ -182,14 +216,14 @@ bool RegexpMatcher::attempt(const char* start, const unsigned char* node, const 
             break;
         case NodeStop:
             commitGroups();
-            regexp.groupStart[0] = start;
-            regexp.groupEnd[0] = input;
+            bounds.start[0] = start;
+            bounds.end[0] = input;
             return true;
         default:
             if (isGroupOpen(code) || isGroupClose(code)) {
                 if (enter({node, input, 0}, node)) continue;
             } else {
-                reportRegexpError("memory corruption");
+                report("memory corruption");
             }
             matched = false;
             break;
@@ -215,10 +249,12 @@ bool RegexpMatcher::enter(const BacktrackFrame& frame, const unsigned char*& nod
 bool RegexpMatcher::backtrack(const unsigned char*& node) {
     while (!stack.empty()) {
         BacktrackFrame& frame = stack.top();
-        if (!failures.markFailed(subRunNode(frame), subRunPosition(frame))) {
+        const char* failedAt = subRunPosition(frame);
+        if (!failures.markFailed(subRunNode(frame), failedAt)) {
             abort();
             return false;
         }
+        if (isRepeat(frame.node[0])) runs.noteFailure(frame.node, failedAt);
         if (advance(frame) && seekSubRun(frame, node)) return true;
         stack.pop();
     }
@@ -252,9 +288,17 @@ bool RegexpMatcher::seekSubRun(BacktrackFrame& frame, const unsigned char*& node
     }
     const unsigned char* next = nextNode(frame.node);
     if (isRepeat(code)) {
-        size_t minimum = code == NodeOneOrMore ? 1 : 0;
-        for (; frame.count >= minimum; --frame.count) {
+        const char* lowest = frame.position + (code == NodeOneOrMore ? 1 : 0);
+        RepeatRun* run = runs.find(frame.node, frame.position);
+        for (;;) {
             const char* position = frame.position + frame.count;
+            if (run && position >= run->failedFrom) {
+                // Every position from there to the run's end has failed already.
+                if (run->failedFrom <= lowest) return false;
+                position = run->failedFrom - 1;
+                frame.count = size_t(position - frame.position);
+            }
+            if (position < lowest) return false;
             int consumed = lookaheadAt(next, position);
             if (consumed >= 0 && !failures.hasFailed(next, position)) {
                 // The sub-run is still that of `next` at `position`, for the failure memo.
@@ -262,9 +306,19 @@ bool RegexpMatcher::seekSubRun(BacktrackFrame& frame, const unsigned char*& node
                 input = position + consumed;
                 return true;
             }
-            if (frame.count == 0) break;
+            if (run) runs.noteFailure(frame.node, position);
+            if (position == lowest) return false;
+            --frame.count;
+            if (consumed < 0 && next[0] == NodeLiteral) {
+                // Only where the literal's first character stands can the run go on: pass over the rest.
+                char first = operandText(next)[0];
+                const char* below = position - 1;
+                while (below > lowest && *below != first)
+                    --below;
+                if (run && run->failedFrom == position) run->failedFrom = below + 1;
+                frame.count = size_t(below - frame.position);
+            }
         }
-        return false;
     }
     if (failures.hasFailed(next, frame.position)) return false;
     node = next;
@@ -281,47 +335,69 @@ const char* RegexpMatcher::subRunPosition(const BacktrackFrame& frame) const {
 }
 
 size_t RegexpMatcher::countRepetitions(const unsigned char* repeat) {
+    if (const RepeatRun* known = runs.find(repeat, input)) return size_t(known->end - input);
+    RepeatRun& slot = runs.slotOf(repeat);
+    // A run that reaches the start of the one the slot holds goes on to its end.
+    const char* known = slot.node == repeat && slot.from > input ? slot.from : nullptr;
     const unsigned char* operand = operandOf(repeat);
     const char* end = input;
     switch (operand[0]) {
     case NodeAnyChar:
-        end += std::strlen(end);
+        if (!known) {
+            end += std::strlen(end);
+        } else {
+            const void* nul = std::memchr(end, '\0', size_t(known - end));
+            end = nul ? static_cast<const char*>(nul) : known;
+        }
         break;
     case NodeLiteral: {
         char c = operandText(operand)[0];
-        while (*end && *end == c)
+        while (end != known && *end && *end == c)
             ++end;
         break;
     }
     case NodeInSet:
-        while (*end && isMember(operandText(operand), *end))
+        while (end != known && *end && isMember(operandText(operand), *end))
             ++end;
         break;
     case NodeNotInSet:
-        while (*end && !isMember(operandText(operand), *end))
+        while (end != known && *end && !isMember(operandText(operand), *end))
             ++end;
         break;
     default:
-        reportRegexpError("internal foulup");
-        break;
+        report("internal foulup");
+        return 0;
     }
+    if (end == known) {
+        slot.from = input;
+        return size_t(slot.end - input);
+    }
+    slot = {repeat, input, end, end + 1};
     return size_t(end - input);
 }
 
 void RegexpMatcher::commitGroups() {
     // The innermost frames belong to the last pass through a group, which sets its bounds first.
-    for (size_t i = stack.size(); i-- > 0;) {
-        const BacktrackFrame& frame = stack[i];
+    stack.forEachFromTop([this](const BacktrackFrame& frame) {
         unsigned char code = frame.node[0];
-        if (isGroupOpen(code) && !regexp.groupStart[code - NodeGroupOpen])
-            regexp.groupStart[code - NodeGroupOpen] = frame.position;
-        else if (isGroupClose(code) && !regexp.groupEnd[code - NodeGroupClose])
-            regexp.groupEnd[code - NodeGroupClose] = frame.position;
-    }
+        if (isGroupOpen(code) && !bounds.start[code - NodeGroupOpen])
+            bounds.start[code - NodeGroupOpen] = frame.position;
+        else if (isGroupClose(code) && !bounds.end[code - NodeGroupClose])
+            bounds.end[code - NodeGroupClose] = frame.position;
+    });
 }
 
 void RegexpMatcher::abort() {
-    if (!aborted) reportRegexpError("out of space");
+    if (!aborted) report("out of space");
+    aborted = true;
+}
+
+void RegexpMatcher::report(const char* message) {
+    if (!quiet) {
+        reportRegexpError(message);
+        return;
+    }
+    gaveUp = true;
     aborted = true;
 }
 

@@ -1,6 +1,6 @@
-// Finding where a text holds two given characters in a row, eight positions at a time. The hints' scans
-// look for the first two characters of a literal this way: one pass over the line, instead of stopping at
-// every occurrence of the first character only to find that the second one differs.
+// Finding where a text holds two given characters in a row, or where it last holds one, eight positions at a
+// time. The hints' scans look for the first two characters of a literal this way: one pass over the line,
+// instead of stopping at every occurrence of the first character only to find that the second one differs.
 #pragma once
 
 #include <bit>
@@ -41,6 +41,24 @@ inline const char* findPair(const char* from, const char* end, char first, char 
     }
     for (; end - from >= 2; ++from)
         if (from[0] == first && from[1] == second) return from;
+    return nullptr;
+}
+
+// The last position p in [from, end) with *p == c, or null.
+inline const char* findLastByte(const char* from, const char* end, char c) {
+    const uint64_t repeated = 0x0101010101010101ull * static_cast<unsigned char>(c);
+    while (end - from >= 8) {
+        uint64_t word;
+        std::memcpy(&word, end - 8, sizeof word);
+        if (uint64_t hits = detail::equalBytes(word, repeated)) {
+            int index = std::endian::native == std::endian::little ? (63 - std::countl_zero(hits)) / 8
+                                                                   : 7 - std::countr_zero(hits) / 8;
+            return end - 8 + index;
+        }
+        end -= 8;
+    }
+    while (end > from)
+        if (*--end == c) return end;
     return nullptr;
 }
 

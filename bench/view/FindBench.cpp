@@ -2,7 +2,8 @@
 // cache warm. Prints one line per figure for bench/run.sh:
 //     name ours reference
 // times in seconds, the best of a few runs. The finds are compared with rg and grep counting the same absent
-// pattern in the same file; the repaints with drawing the same page at the start of a small file (what the
+// pattern in the same file, the regular expressions also on 256 MiB of log lines that hold the literals they
+// need (a frequent "ab" among them), so that the pre-scan for a literal cannot pass over them; the repaints with drawing the same page at the start of a small file (what the
 // bytes of the lines drawn cost) or, for a move by lines, with scanning the same bytes for newlines.
 #include <fcntl.h>
 #include <spawn.h>
@@ -79,6 +80,31 @@ void writeText(const std::string& path, uint64_t size) {
                   static_cast<std::streamsize>(std::min<uint64_t>(block.size(), size - written)));
 }
 
+// Log lines of about 100 bytes in which "ab" stands four times, "took", "ms" and "status=" once, and one line
+// in ten thousand says "ERROR": the literals the regular expressions below need, none of which matches.
+void writeLog(const std::string& path, uint64_t size) {
+    static const char* methods[] = {"GET", "PUT", "POST"};
+    static const char* statuses[] = {"200", "204", "404"};
+    std::mt19937 random(11);
+    std::string block;
+    char line[256];
+    for (int n = 0; block.size() < (uint64_t{4} << 20); ++n) {
+        int length = std::snprintf(
+            line, sizeof line,
+            "2027-01-03 %02u:%02u:%02u.%03u node-%u ab-cache[%u]: %s /ab/items/ab%ux?user=ab%u took %u ms%s "
+            "status=%s\n",
+            unsigned(random() % 24), unsigned(random() % 60), unsigned(random() % 60), unsigned(random() % 1000),
+            unsigned(random() % 32), unsigned(random() % 90000), methods[random() % 3],
+            unsigned(random() % 100000), unsigned(random() % 1000), unsigned(random() % 900),
+            n % 10000 == 0 ? " ERROR x" : "", statuses[random() % 3]);
+        block.append(line, static_cast<size_t>(length));
+    }
+    std::ofstream out(path, std::ios::binary);
+    for (uint64_t written = 0; written < size; written += block.size())
+        out.write(block.data(),
+                  static_cast<std::streamsize>(std::min<uint64_t>(block.size(), size - written)));
+}
+
 // The best time of the tool run on its arguments, its output thrown away; a negative time when it is missing.
 double toolSeconds(std::vector<const char*> argv) {
     argv.push_back(nullptr);
@@ -105,10 +131,10 @@ void report(const char* name, double ours, double reference) {
     std::printf("%s %.6g %.6g\n", name, ours, reference);
 }
 
-// A frame on the headless screen with a pane of 100 by 50 cells of the fixed-pitch font on the file.
+// A frame on the headless screen with a pane of columns by 50 cells of the fixed-pitch font on the file.
 class Viewer {
 public:
-    explicit Viewer(const std::string& path) {
+    explicit Viewer(const std::string& path, int columns = 100) {
         frame = new MenuWindow(new LayoutBox(0, 0, 1000, 900), WS_OVERLAPPEDWINDOW, "Frame", 0);
         frame->create();
         frame->show(SW_SHOW);
@@ -122,7 +148,7 @@ public:
         pane->dc->begin();
         SIZE cell = pane->dc->textExtent("W", 1);
         pane->dc->end();
-        MoveWindow(pane->handle, 0, 0, 100 * cell.cx + 20, 50 * cell.cy + 20, TRUE);
+        MoveWindow(pane->handle, 0, 0, columns * cell.cx + 20, 50 * cell.cy + 20, TRUE);
         UpdateWindow(pane->handle);
     }
     ~Viewer() { delete frame; }
@@ -154,6 +180,15 @@ int main() {
     std::string small = dir + "/small.txt";
     writeText(big, gib);
     writeText(small, uint64_t{1} << 20);
+    std::string log = dir + "/log.txt";
+    writeLog(log, uint64_t{256} << 20);
+    std::string nested = dir + "/nested.txt";
+    {
+        std::ofstream out(nested, std::ios::binary);
+        std::string line = "b" + std::string(1000, 'a') + "\n";
+        for (int i = 0; i < 11000; ++i)
+            out << line;
+    }
 
     platform::host::installDriver(std::make_unique<platform::host::HeadlessDriver>());
     application = new Application(0, 0, "", SW_SHOWNORMAL);
@@ -171,6 +206,35 @@ int main() {
                toolSeconds({"rg", "-c", expression, big.c_str()}));
         report("find_regexp_vs_grep_E", viewer.find(expression, searchRegularExpression),
                toolSeconds({"grep", "-c", "-E", expression, big.c_str()}));
+
+        Viewer logViewer(log);
+        const char* frequent = "ab[0-9]+c";
+        report("find_regexp_frequent_ab_vs_grep_E", logViewer.find(frequent, searchRegularExpression),
+               toolSeconds({"grep", "-c", "-E", frequent, log.c_str()}));
+        report("find_regexp_frequent_ab_vs_rg", logViewer.find(frequent, searchRegularExpression),
+               toolSeconds({"rg", "-c", frequent, log.c_str()}));
+        // One shape of pattern a row, each against grep -E on the same lines.
+        struct Shape {
+            const char* name;
+            const char* pattern;
+        } shapes[] = {
+            {"find_regexp_literal_led_vs_grep_E", "took [0-9]+ sec"},
+            {"find_regexp_class_led_vs_grep_E", "[0-9]+ms"},
+            {"find_regexp_alternation_vs_grep_E", "status=(500|503)"},
+            {"find_regexp_dollar_anchored_vs_grep_E", "took [0-9]+ ms$"},
+            {"find_regexp_dot_star_heavy_vs_grep_E", "ab.*ab.*ab.*zz"},
+            {"find_regexp_rare_literal_vs_grep_E", "ERROR [0-9]+"},
+            {"find_regexp_frequent_literal_vs_grep_E", "user=ab[0-9]+q"},
+        };
+        for (const Shape& shape : shapes)
+            report(shape.name, logViewer.find(shape.pattern, searchRegularExpression),
+                   toolSeconds({"grep", "-c", "-E", shape.pattern, log.c_str()}));
+
+        // Nested repeats that no hint rejects, on lines they fail on at every start, in a pane that shows
+        // them whole; against a pattern of the same literal that fails at once.
+        Viewer nestedViewer(nested, 1046);
+        report("find_regexp_nested_plus_vs_ba_plus_d", nestedViewer.find("(a+)+b", searchRegularExpression),
+               nestedViewer.find("ba+d", searchRegularExpression));
 
         TextPane& pane = *viewer.pane;
         Viewer reference(small);

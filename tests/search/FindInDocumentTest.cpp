@@ -181,4 +181,50 @@ TEST_F(FindInDocument, SkippingLinesFindsWhatTestingEveryLineFinds) {
     }
 }
 
+// A regular expression is tested on the threads that scan the pieces of a long file, wherever a line's image
+// is its bytes; lines with tabs, control bytes or bytes beyond ASCII, and every hit, are left to the line-by-
+// line test. The lines found are those of testing every rendered line, near the start, in the pieces and on
+// lines that cross a piece's border, both ways.
+TEST_F(FindInDocument, RegularExpressionsInPiecesFindWhatTestingEveryLineFinds) {
+    std::string bytes;
+    std::mt19937 random(5);
+    std::vector<std::string> hits = {"ab12c", "x\tab3c", "ab\xE9" "4c", "ab5c\r", "ab\x01" "6c"};
+    for (int n = 1; bytes.size() < (size_t{13} << 20); ++n) {
+        std::string line = "ab ab9 ab";
+        for (int length = 20 + static_cast<int>(random() % 60); length > 0; --length)
+            line += "ab 0123\t"[random() % 8];
+        bytes += line + (random() % 7 ? "\n" : "\r\n");
+        // A hit now and then, some of them too far right for the pane to show.
+        if (n % 9973 == 0) bytes += std::string(n % 3 ? 10 : 90, ' ') + hits[(n / 9973) % hits.size()] + "\n";
+    }
+    // Lines whose hit begins in front of the border of the bytes scanned at once or of a piece, for a search
+    // from the first line; their literal "ab7c" is behind it.
+    for (size_t at : {size_t{1} << 20, size_t{5} << 20, size_t{9} << 20})
+        bytes.replace(at - 3, 8, "\nx ab7c\n");
+    open(bytes, 60, 10);
+    for (const char* pattern : {"ab[0-9]+c", "ab[0-9]+c *$", "b.c", "x +ab3c", "x +ab7c"}) {
+        std::vector<int32_t> expected;
+        {
+            LinePattern test(pattern, searchRegularExpression);
+            pane->fileBuffer.toStart();
+            for (int32_t n = 1; const char* image = pane->fileBuffer.readLine(60, 0, 0); ++n)
+                if (test.matches(image)) expected.push_back(n);
+        }
+        ASSERT_GE(expected.size(), 3u) << pattern;
+        std::vector<int32_t> down;
+        showFrom(1);
+        for (int next = 0; find(pattern, searchRegularExpression, next); next = 1)
+            down.push_back(foundLine());
+        EXPECT_EQ(down, expected) << pattern;
+
+        std::vector<int32_t> up;
+        pane->fileBuffer.toEnd();
+        pane->fileBuffer.markPageEnd();
+        for (int next = 0; find(pattern, searchRegularExpression | searchUpwards, next); next = 2)
+            up.push_back(foundLine());
+        std::reverse(up.begin(), up.end());
+        EXPECT_EQ(up, expected) << "upwards " << pattern;
+    }
+}
+
 } // namespace

@@ -180,6 +180,45 @@ TEST(RegexpMatcher, HardPatternsOnLongLinesAnswerExactly) {
     }
 }
 
+TEST(RegexpMatcher, NestedRepeatsFindTheMatchOfPlainBacktracking) {
+    // The runs that nested repeats count once and the positions behind them that failed are reused by later
+    // passes and later starts; the match and the group's last pass stay those of trying every choice in turn.
+    std::string as(1000, 'a');
+    struct Case {
+        const char* pattern;
+        std::string text;
+        Bounds match;
+        Bounds group;
+    } cases[] = {
+        {"(a+)+b", "aacaab", {3, 6}, {3, 5}},
+        {"(a+)+b", "baab", {1, 4}, {1, 3}},
+        {"(a+)+b", "aaaa", {unset, unset}, {}},
+        {"(a+)+b", as + "cab", {1001, 1003}, {1001, 1002}},
+        {"(a+)+b", as + "c" + as, {unset, unset}, {}},
+        {"(.+)*x$", "axbx", {0, 4}, {0, 3}},
+        {"(.+)*x$", "xxx", {0, 3}, {0, 2}},
+        {"(.+)*x$", "xa", {unset, unset}, {}},
+        {"(.+)*x$", "x" + as, {unset, unset}, {}},
+        {"(.+)*x$", as + "x", {0, 1001}, {0, 1000}},
+        {"(a|b)*c", "abxabc", {3, 6}, {4, 5}},
+        {"(a|b)*c", "ababc", {0, 5}, {3, 4}},
+        {"(a|b)*c", "abab", {unset, unset}, {}},
+        {"(a|b)*c", as + "xbac", {1001, 1004}, {1002, 1003}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " on " + c.text.substr(0, 12) + "... of " +
+                     std::to_string(c.text.size()));
+        RegexpPtr regexp = compile(c.pattern);
+        ASSERT_TRUE(regexp);
+        bool expected = c.match.start != unset;
+        EXPECT_EQ(matchRegexp(regexp.get(), c.text.c_str(), true), expected ? 1 : 0);
+        if (expected) {
+            EXPECT_EQ(boundsOf(*regexp, 0, c.text.c_str()), c.match);
+            EXPECT_EQ(boundsOf(*regexp, 1, c.text.c_str()), c.group);
+        }
+    }
+}
+
 TEST(RegexpMatcher, VeryLongTextsDoNotExhaustTheStack) {
     // Every repetition of a group keeps three open decisions; a recursive matcher would need that many
     // nested calls.

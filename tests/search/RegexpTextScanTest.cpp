@@ -43,7 +43,7 @@ TEST(RegexpTextScan, PairsAcrossWordsAndAtTheEnds) {
     }
 }
 
-TEST(RegexpTextScan, AgreesWithAPlainScanOnEveryByte) {
+TEST(RegexpTextScan, PairsAndLastBytesAgreeWithAPlainScanOnEveryByte) {
     // Bytes above 127 and bytes one off the sought ones are where a word-at-a-time comparison can go wrong.
     std::mt19937 random(7);
     const char bytes[] = {'a', 'b', '`', 'c', '\x80', '\xff', '\x7f', '\x01', '\xe1', '\xe2', 'A'};
@@ -56,5 +56,9 @@ TEST(RegexpTextScan, AgreesWithAPlainScanOnEveryByte) {
         size_t from = text.empty() ? 0 : random() % text.size();
         ASSERT_EQ(scannedPair(text, from, first, second), naivePair(text, from, first, second))
             << "round " << round;
+        size_t last = text.substr(from).rfind(first);
+        const char* found = regexp::findLastByte(text.data() + from, text.data() + text.size(), first);
+        ASSERT_EQ(found ? long(found - text.data() - from) : -1, last == std::string::npos ? -1 : long(last))
+            << "last byte, round " << round;
     }
 }
