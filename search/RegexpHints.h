@@ -16,9 +16,9 @@ template <typename Visit> void forEachRequiredLiteral(const Regexp& regexp, Visi
         if (node[0] == NodeLiteral) visit(operandText(node));
 }
 
-// Sets `firstChar`, `anchored`, `loops`, `mustText`, `mustLength` and `lastText` from the finished program. `leadingClosure`
-// says whether the whole pattern begins with a `*` or `?` closure, the case in which a required literal is
-// worth looking for.
+// Sets `firstChar`, `anchored`, `loops`, `mustText`, `mustLength` and `lastText` from the finished program.
+// `leadingClosure` says whether the whole pattern begins with a `*` or `?` closure, the case in which a
+// required literal is worth looking for.
 void computeHints(Regexp& regexp, bool leadingClosure, bool loops);
 
 } // namespace regexp

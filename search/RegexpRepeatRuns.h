@@ -11,7 +11,7 @@ namespace regexp {
 
 struct RepeatRun {
     const unsigned char* node; // the repeat node; null for a free slot
-    const char* from;                    // the run holds [from, end): every start in it ends at `end`
+    const char* from;          // the run holds [from, end): every start in it ends at `end`
     const char* end;
     const char* failedFrom; // the node behind the repeat fails at every position in [failedFrom, end]
 };
@@ -22,8 +22,9 @@ public:
     RepeatRun* find(const unsigned char* node, const char* position) {
         uintptr_t slot = slotIndex(node);
         RepeatRun& run = slots[slot];
-        return (used >> slot & 1) && run.node == node && run.from <= position && position <= run.end ? &run
-                                                                                                    : nullptr;
+        return (used >> slot & 1) && run.node == node && run.from <= position && position <= run.end
+                   ? &run
+                   : nullptr;
     }
     // The one slot for `node`, free or holding a run: a repeat seen in another run than the one its slot
     // holds replaces that run, which only costs counting and trying again.
@@ -44,7 +45,9 @@ public:
 
 private:
     static constexpr uintptr_t slotCount = 31;
-    static uintptr_t slotIndex(const unsigned char* node) { return reinterpret_cast<uintptr_t>(node) % slotCount; }
+    static uintptr_t slotIndex(const unsigned char* node) {
+        return reinterpret_cast<uintptr_t>(node) % slotCount;
+    }
 
     // The slots set up so far: a match call that meets no repeat touches none of them.
     uint32_t used = 0;

@@ -3,8 +3,9 @@
 //     name ours reference
 // times in seconds, the best of a few runs. The finds are compared with rg and grep counting the same absent
 // pattern in the same file, the regular expressions also on 256 MiB of log lines that hold the literals they
-// need (a frequent "ab" among them), so that the pre-scan for a literal cannot pass over them; the repaints with drawing the same page at the start of a small file (what the
-// bytes of the lines drawn cost) or, for a move by lines, with scanning the same bytes for newlines.
+// need (a frequent "ab" among them), so that the pre-scan for a literal cannot pass over them; the repaints
+// with drawing the same page at the start of a small file (what the bytes of the lines drawn cost) or, for a
+// move by lines, with scanning the same bytes for newlines.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -93,10 +94,10 @@ void writeLog(const std::string& path, uint64_t size) {
             line, sizeof line,
             "2027-01-03 %02u:%02u:%02u.%03u node-%u ab-cache[%u]: %s /ab/items/ab%ux?user=ab%u took %u ms%s "
             "status=%s\n",
-            unsigned(random() % 24), unsigned(random() % 60), unsigned(random() % 60), unsigned(random() % 1000),
-            unsigned(random() % 32), unsigned(random() % 90000), methods[random() % 3],
-            unsigned(random() % 100000), unsigned(random() % 1000), unsigned(random() % 900),
-            n % 10000 == 0 ? " ERROR x" : "", statuses[random() % 3]);
+            unsigned(random() % 24), unsigned(random() % 60), unsigned(random() % 60),
+            unsigned(random() % 1000), unsigned(random() % 32), unsigned(random() % 90000),
+            methods[random() % 3], unsigned(random() % 100000), unsigned(random() % 1000),
+            unsigned(random() % 900), n % 10000 == 0 ? " ERROR x" : "", statuses[random() % 3]);
         block.append(line, static_cast<size_t>(length));
     }
     std::ofstream out(path, std::ios::binary);

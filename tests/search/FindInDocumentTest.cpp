@@ -188,7 +188,12 @@ TEST_F(FindInDocument, SkippingLinesFindsWhatTestingEveryLineFinds) {
 TEST_F(FindInDocument, RegularExpressionsInPiecesFindWhatTestingEveryLineFinds) {
     std::string bytes;
     std::mt19937 random(5);
-    std::vector<std::string> hits = {"ab12c", "x\tab3c", "ab\xE9" "4c", "ab5c\r", "ab\x01" "6c"};
+    std::vector<std::string> hits = {"ab12c", "x\tab3c",
+                                     "ab\xE9"
+                                     "4c",
+                                     "ab5c\r",
+                                     "ab\x01"
+                                     "6c"};
     for (int n = 1; bytes.size() < (size_t{13} << 20); ++n) {
         std::string line = "ab ab9 ab";
         for (int length = 20 + static_cast<int>(random() % 60); length > 0; --length)
