@@ -1,4 +1,4 @@
-// The File and Edit menus' commands: opening, closing and editing a file, leaving, copying.
+// The File and Edit menus' commands: opening, closing, editing and reloading a file, leaving, copying.
 #include "app/ExternalEditor.h"
 #include "app/ViewerFrame.h"
 #include "framework/core/Application.h"
@@ -31,6 +31,13 @@ int16_t ViewerFrame::editFile(const Event&) {
         else
             showMessage(this, "Could not run editor", "Tessaral", MB_OK | MB_ICONINFORMATION);
     }
+    updateCommandState();
+    return 1;
+}
+
+// A file that cannot be read now has shown its boxes; the window keeps what it showed.
+int16_t ViewerFrame::reloadFile(const Event&) {
+    if (ViewChild* child = activeChild()) child->textPane->reload();
     updateCommandState();
     return 1;
 }

@@ -104,6 +104,7 @@ void ViewerFrame::bindCommands() {
     menu->bindCommand(this, &ViewerFrame::openFile, CM_OPEN);
     menu->bindCommand(this, &ViewerFrame::closeFile, CM_CLOSE);
     menu->bindCommand(this, &ViewerFrame::editFile, CM_EDIT_FILE);
+    menu->bindCommand(this, &ViewerFrame::reloadFile, CM_RELOAD);
     menu->bindCommand(this, &ViewerFrame::exitViewer, CM_EXIT);
     menu->bindCommand(this, &ViewerFrame::copySelection, CM_COPY);
     menu->bindCommand(this, &ViewerFrame::goToLine, CM_GOTO_LINE);
@@ -140,7 +141,8 @@ bool ViewerFrame::showOpenedChild(ViewChild* child) {
 void ViewerFrame::updateCommandState() {
     ViewChild* child = activeChild();
     if (child && child->textPane) {
-        for (uint16_t command : {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_GOTO_LINE, CM_EDIT_FILE, CM_CLOSE})
+        for (uint16_t command :
+             {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_GOTO_LINE, CM_EDIT_FILE, CM_RELOAD, CM_CLOSE})
             menu->grayItem(command, 0);
         menu->grayItem(CM_COPY, child->textPane->selShown ? 0 : 1);
         toolBar->enableButton(CM_COPY, child->textPane->selShown ? 1 : 0);
@@ -156,7 +158,7 @@ void ViewerFrame::updateCommandState() {
         return;
     }
     for (uint16_t command :
-         {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_COPY, CM_GOTO_LINE, CM_EDIT_FILE, CM_CLOSE})
+         {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_COPY, CM_GOTO_LINE, CM_EDIT_FILE, CM_RELOAD, CM_CLOSE})
         menu->grayItem(command, 1);
     for (uint16_t command : {CM_CLOSE, CM_EDIT_FILE, CM_COPY, CM_FIND})
         toolBar->enableButton(command, 0);

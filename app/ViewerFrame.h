@@ -56,6 +56,7 @@ private:
     int16_t openFile(const Event& event);
     int16_t closeFile(const Event& event);
     int16_t editFile(const Event& event);
+    int16_t reloadFile(const Event& event);
     int16_t exitViewer(const Event& event);
     int16_t copySelection(const Event& event);
     // Search commands.

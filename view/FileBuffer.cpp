@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "framework/core/Application.h"
 #include "framework/core/showMessage.h"
@@ -132,6 +133,15 @@ void FileBuffer::releaseData() {
     readCursor = FileMark{nullptr, 0};
     pageStartMark = pageEndMark = FileMark{nullptr, 1};
     foundMark = FileMark{nullptr, 0};
+}
+
+void FileBuffer::takeDataOf(FileBuffer& fresh) {
+    std::swap(dataBlock, fresh.dataBlock);
+    std::swap(dataStart, fresh.dataStart);
+    std::swap(dataSize, fresh.dataSize);
+    std::swap(lineCount, fresh.lineCount);
+    std::swap(loaded, fresh.loaded);
+    readCursor = pageStartMark = pageEndMark = foundMark = FileMark{dataStart, 1};
 }
 
 int32_t FileBuffer::endLine() const {

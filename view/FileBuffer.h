@@ -50,6 +50,9 @@ public:
     void toPageStart() { readCursor = pageStartMark; }
     void markPageEnd() { pageEndMark = readCursor; }
     void toPageEnd() { readCursor = pageEndMark; }
+    // Takes the data of a buffer that has just loaded the same file anew, in place of its own, which goes
+    // to fresh to be freed with it; the cursor and the marks stand at the start of the new data.
+    void takeDataOf(FileBuffer& fresh);
 
     char fileName[MAX_PATH] = {};
     char lineImage[maxCells + 1] = {};

@@ -44,6 +44,11 @@ public:
     void showFoundLine(const char* position);
     int copySelection();
     void updateScrollBars();
+    // Reads the file anew and keeps the user's place: the same first line on the page where it still
+    // exists, else the last page; the same column; the found mark where its line still exists; no
+    // selection. A file that cannot be read shows the boxes of opening it and the pane keeps its data.
+    // True when the file was read.
+    bool reload();
     void orderSelection();
     // Key-down and system-key-down of the view child: 1 when the key moves the view.
     int16_t onKey(const Event& event);
@@ -74,6 +79,8 @@ private:
     SIZE laidOutCell{0, 0};
     // Rows 0 to rows - 1 from the read cursor on: lines, then the end-of-file row, then blank rows.
     void drawPageDownwards();
+    // The start of line n, or none when the data has no such line.
+    bool findLineStart(int32_t n, FileMark& start);
     // The cell under the mouse point of the event, as (column, row).
     POINT cellAt(const Event& event);
 };
