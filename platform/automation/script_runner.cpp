@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/api/user.h"
+#include "platform/automation/file_changes.h"
 #include "platform/automation/memory_use.h"
 
 namespace platform::automation {
@@ -142,6 +143,13 @@ ScriptRunner::Outcome ScriptRunner::run(const ScriptLine& line) {
     case Command::Menu:
         if (!desk_.chooseMenu(line.words, error)) fail(line, error);
         return Outcome::Yield;
+    case Command::WriteFile:
+    case Command::AppendFile:
+    case Command::TruncateFile:
+    case Command::RenameFile:
+    case Command::DeleteFile:
+        if (!changeFile(line, error)) fail(line, error);
+        return Outcome::Continue;
     }
     return Outcome::Continue;
 }
