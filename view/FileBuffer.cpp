@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -142,6 +143,52 @@ void FileBuffer::takeDataOf(FileBuffer& fresh) {
     std::swap(lineCount, fresh.lineCount);
     std::swap(loaded, fresh.loaded);
     readCursor = pageStartMark = pageEndMark = foundMark = FileMark{dataStart, 1};
+}
+
+FileBuffer::Growth FileBuffer::readAppended() {
+    FILESTATUS status;
+    if (!loaded || !GetFileStatus(fileName, &status) || !status.regular) return Growth::Failed;
+    auto size = static_cast<uint64_t>(dataSize);
+    if (status.size == size) return Growth::Same;
+    if (status.size < size) return Growth::Shrunk;
+    // A mark at the end of data whose last line has no newline would stand inside that line once it
+    // grows: it goes back to the line's start.
+    FileMark* marks[] = {&readCursor, &pageStartMark, &pageEndMark, &foundMark};
+    if (endLine() > lineCount + 1) {
+        uint64_t passed;
+        const char* newline = findNewlineBackward(dataStart, dataEnd(), 1, passed);
+        FileMark openLine{newline ? newline + 1 : dataStart, lineCount + 1};
+        for (FileMark* mark : marks)
+            if (mark->position == dataEnd()) *mark = openLine;
+    }
+    // The block grows by an eighth at least, so that a file growing in many small steps is copied a
+    // bounded number of times over for each byte it gains.
+    int64_t offsets[std::size(marks)];
+    for (size_t i = 0; i < std::size(marks); ++i)
+        offsets[i] = marks[i]->position - dataStart;
+    if (status.size > GlobalSize(dataBlock) &&
+        !GlobalReAlloc(dataBlock, std::max(status.size, size + size / 8), GMEM_MOVEABLE))
+        return Growth::Failed;
+    auto* start = static_cast<char*>(GlobalLock(dataBlock));
+    GlobalUnlock(dataBlock);
+    dataStart = start;
+    for (size_t i = 0; i < std::size(marks); ++i)
+        marks[i]->position = start + offsets[i];
+
+    HFILE file = _lopen(fileName, OF_READ);
+    if (file == HFILE_ERROR) return Growth::Failed;
+    uint64_t added = 0;
+    for (uint64_t wanted = status.size - size; added < wanted;) {
+        int64_t got = _hreadAt(file, start + size + added, wanted - added, size + added);
+        if (got <= 0) break;
+        added += static_cast<uint64_t>(got);
+    }
+    _lclose(file);
+    uint64_t newlines = countNewlines(start + size, start + size + added);
+    if (newlines > maxNewlines - static_cast<uint64_t>(lineCount)) return Growth::Failed;
+    lineCount += static_cast<int32_t>(newlines);
+    dataSize = static_cast<int64_t>(size + added);
+    return added ? Growth::Grown : Growth::Same;
 }
 
 int32_t FileBuffer::endLine() const {

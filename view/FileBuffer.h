@@ -53,6 +53,12 @@ public:
     // Takes the data of a buffer that has just loaded the same file anew, in place of its own, which goes
     // to fresh to be freed with it; the cursor and the marks stand at the start of the new data.
     void takeDataOf(FileBuffer& fresh);
+    enum class Growth { Same, Grown, Shrunk, Failed };
+    // Reads the bytes appended to the file since it was read onto the end of the data and counts the
+    // newlines among them alone; the cursor and the marks keep their places. Shrunk: the file is smaller
+    // than the data (it was truncated; only reading it anew shows it). Failed: it could not be read, and
+    // the data is as it was.
+    Growth readAppended();
 
     char fileName[MAX_PATH] = {};
     char lineImage[maxCells + 1] = {};

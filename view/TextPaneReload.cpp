@@ -11,6 +11,12 @@ bool TextPane::findLineStart(int32_t n, FileMark& start) {
     return true;
 }
 
+void TextPane::dropSelection() {
+    selShown = 0;
+    selAnchorCol = selAnchorRow = selEndCol = selEndRow = 0;
+    orderSelection();
+}
+
 bool TextPane::reload() {
     auto* fresh = new FileBuffer(fileBuffer.fileName);
     bool read = fresh && fresh->isLoaded();
@@ -18,9 +24,7 @@ bool TextPane::reload() {
         int32_t firstLine = fileBuffer.pageStartMark.line;
         int32_t foundLine = fileBuffer.foundMark.line;
         fileBuffer.takeDataOf(*fresh);
-        selShown = 0;
-        selAnchorCol = selAnchorRow = selEndCol = selEndRow = 0;
-        orderSelection();
+        dropSelection();
 
         FileMark found;
         bool foundKept = findLineStart(foundLine, found);
