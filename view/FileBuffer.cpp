@@ -161,14 +161,11 @@ FileBuffer::Growth FileBuffer::readAppended() {
         for (FileMark* mark : marks)
             if (mark->position == dataEnd()) *mark = openLine;
     }
-    // The block grows by an eighth at least, so that a file growing in many small steps is copied a
-    // bounded number of times over for each byte it gains.
+    // The block grows to the file's size exactly: a large block grows without copying its bytes.
     int64_t offsets[std::size(marks)];
     for (size_t i = 0; i < std::size(marks); ++i)
         offsets[i] = marks[i]->position - dataStart;
-    if (status.size > GlobalSize(dataBlock) &&
-        !GlobalReAlloc(dataBlock, std::max(status.size, size + size / 8), GMEM_MOVEABLE))
-        return Growth::Failed;
+    if (!GlobalReAlloc(dataBlock, status.size, GMEM_MOVEABLE)) return Growth::Failed;
     auto* start = static_cast<char*>(GlobalLock(dataBlock));
     GlobalUnlock(dataBlock);
     dataStart = start;
