@@ -1,4 +1,5 @@
-// The File and Edit menus' commands: opening, closing and editing a file, leaving, copying.
+// The File and Edit menus' commands: opening, closing, editing, reloading and following a file, leaving,
+// copying.
 #include "app/ExternalEditor.h"
 #include "app/ViewerFrame.h"
 #include "framework/core/Application.h"
@@ -30,6 +31,26 @@ int16_t ViewerFrame::editFile(const Event&) {
             delete child;
         else
             showMessage(this, "Could not run editor", "Tessaral", MB_OK | MB_ICONINFORMATION);
+    }
+    updateCommandState();
+    return 1;
+}
+
+// A file that cannot be read now has shown its boxes; the window keeps what it showed.
+int16_t ViewerFrame::reloadFile(const Event&) {
+    if (ViewChild* child = activeChild()) child->textPane->reload();
+    updateCommandState();
+    return 1;
+}
+
+// The choice also holds for the windows opened afterwards, in this run and the next.
+int16_t ViewerFrame::followFile(const Event&) {
+    if (ViewChild* child = activeChild()) {
+        bool on = !child->textPane->following();
+        child->textPane->follow(on);
+        followNewWindows = on ? 1 : 0;
+        followKept = true;
+        saveSettings();
     }
     updateCommandState();
     return 1;

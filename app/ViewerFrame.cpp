@@ -104,6 +104,8 @@ void ViewerFrame::bindCommands() {
     menu->bindCommand(this, &ViewerFrame::openFile, CM_OPEN);
     menu->bindCommand(this, &ViewerFrame::closeFile, CM_CLOSE);
     menu->bindCommand(this, &ViewerFrame::editFile, CM_EDIT_FILE);
+    menu->bindCommand(this, &ViewerFrame::reloadFile, CM_RELOAD);
+    menu->bindCommand(this, &ViewerFrame::followFile, CM_FOLLOW);
     menu->bindCommand(this, &ViewerFrame::exitViewer, CM_EXIT);
     menu->bindCommand(this, &ViewerFrame::copySelection, CM_COPY);
     menu->bindCommand(this, &ViewerFrame::goToLine, CM_GOTO_LINE);
@@ -132,6 +134,7 @@ bool ViewerFrame::showOpenedChild(ViewChild* child) {
         delete child;
         return false;
     }
+    if (followNewWindows) child->textPane->follow(true);
     child->show(openFilesMax ? SW_SHOWMAXIMIZED : SW_SHOW);
     updateCommandState();
     return true;
@@ -140,13 +143,15 @@ bool ViewerFrame::showOpenedChild(ViewChild* child) {
 void ViewerFrame::updateCommandState() {
     ViewChild* child = activeChild();
     if (child && child->textPane) {
-        for (uint16_t command : {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_GOTO_LINE, CM_EDIT_FILE, CM_CLOSE})
+        for (uint16_t command : {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_GOTO_LINE, CM_EDIT_FILE, CM_RELOAD,
+                                 CM_FOLLOW, CM_CLOSE})
             menu->grayItem(command, 0);
         menu->grayItem(CM_COPY, child->textPane->selShown ? 0 : 1);
         toolBar->enableButton(CM_COPY, child->textPane->selShown ? 1 : 0);
         for (uint16_t command : {CM_CLOSE, CM_EDIT_FILE, CM_FIND})
             toolBar->enableButton(command, 1);
         TextPane* pane = child->textPane;
+        showFollowing(pane->following());
         char text[64];
         wsprintf(text, "Line %d/%d Col %d", static_cast<int>(pane->fileBuffer.pageStartMark.line),
                  static_cast<int>(pane->fileBuffer.lineCount), pane->firstColumn + 1);
@@ -155,12 +160,22 @@ void ViewerFrame::updateCommandState() {
         statusBar->setPaneText(PANE_SIZE, text);
         return;
     }
-    for (uint16_t command :
-         {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_COPY, CM_GOTO_LINE, CM_EDIT_FILE, CM_CLOSE})
+    for (uint16_t command : {CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_COPY, CM_GOTO_LINE, CM_EDIT_FILE,
+                             CM_RELOAD, CM_FOLLOW, CM_CLOSE})
         menu->grayItem(command, 1);
     for (uint16_t command : {CM_CLOSE, CM_EDIT_FILE, CM_COPY, CM_FIND})
         toolBar->enableButton(command, 0);
     statusBar->setPaneText(PANE_LINE, blankLinePane);
+    showFollowing(false);
+}
+
+// The check mark of Follow and the word in the message pane; the pane is touched only when that changes,
+// so that a viewer that never follows shows what it always did.
+void ViewerFrame::showFollowing(bool on) {
+    menu->checkItem(CM_FOLLOW, on ? 1 : 0);
+    if (on == followShown) return;
+    followShown = on;
+    statusBar->setPaneText(StatusBar::messagePaneId, on ? "Follow" : "");
 }
 
 int16_t ViewerFrame::onDropFiles(const Event& event) {

@@ -47,6 +47,8 @@ private:
     MDIchild* previousMDIchild(MDIchild* child);
     void bindCommands();
     void showNotFound(const char* caption);
+    void showFollowing(bool on);
+    bool followShown = false;
 
     int16_t onDropFiles(const Event& event);
     // Window commands.
@@ -56,6 +58,8 @@ private:
     int16_t openFile(const Event& event);
     int16_t closeFile(const Event& event);
     int16_t editFile(const Event& event);
+    int16_t reloadFile(const Event& event);
+    int16_t followFile(const Event& event);
     int16_t exitViewer(const Event& event);
     int16_t copySelection(const Event& event);
     // Search commands.

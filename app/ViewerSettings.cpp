@@ -139,6 +139,9 @@ void ViewerSettings::chooseSettingsPath(HINSTANCE instance) {
 void ViewerSettings::loadSettings() {
     KeyReader reader(settingsPath);
     visitKeys(reader);
+    char follow[8];
+    followKept = GetPrivateProfileString("Follow", "NewWindows", "", follow, sizeof follow, settingsPath) > 0;
+    followNewWindows = GetPrivateProfileInt("Follow", "NewWindows", 0, settingsPath) ? 1 : 0;
     keepReadValuesUsable();
     searchUp = 0;
     heapFree(fontRecord);
@@ -173,6 +176,7 @@ void ViewerSettings::reportOversizedSettings(HWND owner) const {
 bool ViewerSettings::writeKeys() {
     KeyWriter writer(settingsPath);
     visitKeys(writer);
+    if (followKept) writer.word("Follow", "NewWindows", 0, followNewWindows, followNewWindows);
     return writer.numbersWritten();
 }
 

@@ -63,6 +63,11 @@ public:
     char settingsPath[pathSize] = {};
     char editorName[textSize] = {};
     char lastSearch[textSize] = {};
+    // Whether new windows follow their files, the last choice of File > Follow. Its section is written
+    // only once the file has it or the command was used, so a viewer that never follows keeps the file
+    // as it was.
+    int16_t followNewWindows = 0;
+    bool followKept = false;
 
 private:
     template <typename Visitor> void visitKeys(Visitor& visitor);

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* usage =
     "Usage: tessaral [--iconic] [--headless [--script FILE] [--screen WxH]] [FILE...]\n"
     "Orvane Rova Varuer, a read-only viewer of text files: each FILE opens in a\n"
-    "window of its own.\n"
+    "window of its own. File > Reload (F5) reads a window's file again; File > Follow\n"
+    "(Shift+F5) shows what is written to it as it grows, like tail -F.\n"
     "\n"
     "  --iconic   start with the frame minimised\n"
     "  --help     show this help and exit\n"

@@ -20,6 +20,8 @@
 #define CM_FONT 815
 #define CM_ABOUT 817
 #define CM_HELP 818
+#define CM_RELOAD 820
+#define CM_FOLLOW 821
 // Appended to the Window popup by the frame.
 #define CM_NEXT_WINDOW 2001
 #define CM_PREV_WINDOW 2002

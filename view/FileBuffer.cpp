@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "framework/core/Application.h"
 #include "framework/core/showMessage.h"
@@ -170,6 +172,90 @@ void FileBuffer::releaseData() {
     readCursor = FileMark{nullptr, 0};
     pageStartMark = pageEndMark = FileMark{nullptr, 1};
     foundMark = FileMark{nullptr, 0};
+}
+
+void FileBuffer::takeDataOf(FileBuffer& fresh) {
+    std::swap(dataBlock, fresh.dataBlock);
+    std::swap(dataStart, fresh.dataStart);
+    std::swap(dataSize, fresh.dataSize);
+    std::swap(lineCount, fresh.lineCount);
+    std::swap(loaded, fresh.loaded);
+    std::swap(mapped, fresh.mapped);
+    std::swap(toldFileChanged, fresh.toldFileChanged);
+    readCursor = pageStartMark = pageEndMark = foundMark = FileMark{dataStart, 1};
+}
+
+FileBuffer::Growth FileBuffer::readAppended() {
+    FILESTATUS status;
+    if (!loaded || !GetFileStatus(fileName, &status) || !status.regular) return Growth::Failed;
+    auto size = static_cast<uint64_t>(dataSize);
+    if (status.size == size) return Growth::Same;
+    if (status.size < size) return Growth::Shrunk;
+    // A mark at the end of data whose last line has no newline would stand inside that line once it
+    // grows: it goes back to the line's start.
+    FileMark* marks[] = {&readCursor, &pageStartMark, &pageEndMark, &foundMark};
+    if (endLine() > lineCount + 1) {
+        uint64_t passed;
+        const char* newline = findNewlineBackward(dataStart, dataEnd(), 1, passed);
+        FileMark openLine{newline ? newline + 1 : dataStart, lineCount + 1};
+        for (FileMark* mark : marks)
+            if (mark->position == dataEnd()) *mark = openLine;
+    }
+    int64_t offsets[std::size(marks)];
+    for (size_t i = 0; i < std::size(marks); ++i)
+        offsets[i] = marks[i]->position - dataStart;
+    uint64_t total = 0;
+    bool grown = mapped ? mapAppended(status.size, total) : readAppendedIntoBlock(status.size, total);
+    for (size_t i = 0; i < std::size(marks); ++i)
+        marks[i]->position = dataStart + offsets[i];
+    if (!grown) return Growth::Failed;
+    if (total == size) return Growth::Same;
+    uint64_t newlines = countNewlines(dataStart + size, dataStart + total);
+    if (newlines > maxNewlines - static_cast<uint64_t>(lineCount)) return Growth::Failed;
+    lineCount += static_cast<int32_t>(newlines);
+    dataSize = static_cast<int64_t>(total);
+    return Growth::Grown;
+}
+
+// A mapped file grows by a new view of the whole file in place of the old one: mapping costs nothing of the
+// bytes already viewed, which are not read again. total: the size the new view holds.
+bool FileBuffer::mapAppended(uint64_t fileSize, uint64_t& total) {
+    HFILE file = _lopen(fileName, OF_READ);
+    if (file == HFILE_ERROR) return false;
+    uint64_t viewSize = 0;
+    const void* view = MapFileView(file, &viewSize);
+    _lclose(file);
+    if (!view) return false;
+    // A file that changed again since its status was taken is left to the next look.
+    if (viewSize < static_cast<uint64_t>(dataSize) || viewSize > fileSize) {
+        UnmapFileView(view);
+        return false;
+    }
+    UnmapFileView(dataStart);
+    dataStart = static_cast<const char*>(view);
+    total = viewSize;
+    return true;
+}
+
+// Read data grows its block to the file's size exactly (a large block grows without copying its bytes) and
+// reads the new bytes onto its end. total: the size the data then holds.
+bool FileBuffer::readAppendedIntoBlock(uint64_t fileSize, uint64_t& total) {
+    auto size = static_cast<uint64_t>(dataSize);
+    if (!GlobalReAlloc(dataBlock, fileSize, GMEM_MOVEABLE)) return false;
+    auto* start = static_cast<char*>(GlobalLock(dataBlock));
+    GlobalUnlock(dataBlock);
+    dataStart = start;
+    HFILE file = _lopen(fileName, OF_READ);
+    if (file == HFILE_ERROR) return false;
+    uint64_t added = 0;
+    for (uint64_t wanted = fileSize - size; added < wanted;) {
+        int64_t got = _hreadAt(file, start + size + added, wanted - added, size + added);
+        if (got <= 0) break;
+        added += static_cast<uint64_t>(got);
+    }
+    _lclose(file);
+    total = size + added;
+    return true;
 }
 
 int32_t FileBuffer::endLine() const {

@@ -55,6 +55,15 @@ public:
     // A mapped file that has shrunk since it was loaded ends where it now ends: the size, the line count
     // and every mark behind the new end follow, and the user is told once that the file changed.
     void followFileEnd();
+    // Takes the data of a buffer that has just loaded the same file anew, in place of its own, which goes
+    // to fresh to be freed with it; the cursor and the marks stand at the start of the new data.
+    void takeDataOf(FileBuffer& fresh);
+    enum class Growth { Same, Grown, Shrunk, Failed };
+    // Reads the bytes appended to the file since it was read onto the end of the data and counts the
+    // newlines among them alone; the cursor and the marks keep their places. Shrunk: the file is smaller
+    // than the data (it was truncated; only reading it anew shows it). Failed: it could not be read, and
+    // the data is as it was.
+    Growth readAppended();
 
     char fileName[MAX_PATH] = {};
     char lineImage[maxCells + 1] = {};
@@ -85,6 +94,9 @@ private:
     // Maps the opened file, or reads it into a block where it cannot be mapped.
     LoadResult takeData(HFILE file, uint64_t size);
     LoadResult readData(HFILE file, uint64_t size);
+    // The two ways readAppended takes in the file's new bytes, by the kind of data; false when they cannot.
+    bool mapAppended(uint64_t fileSize, uint64_t& total);
+    bool readAppendedIntoBlock(uint64_t fileSize, uint64_t& total);
 
     const char* refusal = nullptr;
     bool toldFileChanged = false;

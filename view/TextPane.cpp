@@ -36,9 +36,11 @@ TextPane::TextPane(Window* owner, LayoutBox* layout, const char* fileName, bool 
         if (scroller) scroller->sizeChanged();
     }
     clipboard = new Clipboard(application ? application->mainWindow : nullptr);
+    bindMessage(this, &TextPane::onFileChange, WM_FILECHANGE);
 }
 
 TextPane::~TextPane() {
+    follow(false);
     delete scroller;
     scroller = nullptr;
     delete clipboard;

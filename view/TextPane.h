@@ -44,6 +44,17 @@ public:
     void showFoundLine(const char* position);
     int copySelection();
     void updateScrollBars();
+    // Reads the file anew and keeps the user's place: the same first line on the page where it still
+    // exists, else the last page; the same column; the found mark where its line still exists; no
+    // selection. A file that cannot be read shows the boxes of opening it and the pane keeps its data.
+    // True when the file was read.
+    bool reload();
+    // While on, the pane watches its file: appended lines appear, and when the page showed the end of the
+    // file it moves with it; a file replaced under its name or truncated is read anew from its start; a
+    // deleted file ends the following with a box that says so.
+    void follow(bool on);
+    bool following() const { return fileWatch != 0; }
+    int16_t onFileChange(const Event& event);
     void orderSelection();
     // Key-down and system-key-down of the view child: 1 when the key moves the view.
     int16_t onKey(const Event& event);
@@ -74,6 +85,13 @@ private:
     SIZE laidOutCell{0, 0};
     // Rows 0 to rows - 1 from the read cursor on: lines, then the end-of-file row, then blank rows.
     void drawPageDownwards();
+    // Shows the data of a buffer that read the file anew: the page at its start, or its last page when
+    // endShown; no selection.
+    void showNewData(FileBuffer& fresh, bool endShown);
+    void dropSelection();
+    UINT fileWatch = 0;
+    // The start of line n, or none when the data has no such line.
+    bool findLineStart(int32_t n, FileMark& start);
     // The cell under the mouse point of the event, as (column, row).
     POINT cellAt(const Event& event);
 };

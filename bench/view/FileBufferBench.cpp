@@ -221,6 +221,20 @@ int main() {
     report("filebuffer_load_peak_MiB_vs_file_size", loadGrowthMiB(lines, false),
            static_cast<double>(gib / mib));
     report("filebuffer_load_anonymous_MiB_vs_16MiB", loadGrowthMiB(lines, true), 16);
+    {
+        // Following a growing file: a mebibyte appended to the gibibyte loaded is read and counted alone.
+        const std::string appended = textLines();
+        const std::string small = dir + "/lines-1MiB.txt";
+        writeRepeated(small, appended, appended.size());
+        auto buffer = load(lines);
+        double ours = best([&] {
+            std::ofstream(lines, std::ios::binary | std::ios::app) << appended;
+            return seconds([&] {
+                if (buffer->readAppended() != FileBuffer::Growth::Grown) std::exit(1);
+            });
+        });
+        report("filebuffer_follow_1MiB_appended_to_1GiB_vs_wc-l_1MiB", ours, wcLines(small));
+    }
 
     return 0;
 }

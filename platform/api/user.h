@@ -1028,6 +1028,23 @@ BOOL KillTimer(HWND window, UINT id);
 DWORD GetCurrentTime(); // milliseconds since the system started
 UINT GetDoubleClickTime();
 
+// ---- File-change notification (extension) ----
+// Extension: WatchFile watches the file a path names, by its name, and posts WM_FILECHANGE to the window
+// when what the name stands for has changed since the last look: wParam the watch, lParam the FILE_CHANGE
+// bits of what changed. The layer looks whenever the program waits for input and the clock has moved since
+// the last look (on the headless host: at the script's next wait), learning of changes from inotify where
+// the file system reports them, and by taking the file's status twice a second where it does not (network
+// file systems, or no inotify). A name that stands for nothing is reported gone only after a second without
+// a file, so that a rotation (the file renamed, a new one made under its name) is reported as a
+// replacement. A watch ends with UnwatchFile or with its window. WatchFile gives 0 when no watch can be
+// made.
+constexpr UINT WM_FILECHANGE = 0x03F0;
+constexpr LPARAM FILE_CHANGE_DATA = 1;     // the size or the time of the last write changed
+constexpr LPARAM FILE_CHANGE_REPLACED = 2; // the name stands for another file than at the last look
+constexpr LPARAM FILE_CHANGE_GONE = 4;     // the name has stood for no file for a second
+UINT WatchFile(HWND window, LPCSTR path);
+BOOL UnwatchFile(UINT watch);
+
 // ---- Painting ----
 HDC BeginPaint(HWND window, LPPAINTSTRUCT paint);
 void EndPaint(HWND window, const PAINTSTRUCT* paint);

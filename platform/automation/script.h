@@ -42,7 +42,12 @@ enum class Command : uint8_t {
     Dump,
     Memory,
     Menu,
-    Truncate,
+    // Changes to files between steps, so that the program can be shown files that change.
+    WriteFile,
+    AppendFile,
+    TruncateFile,
+    RenameFile,
+    DeleteFile,
 };
 
 struct ScriptLine {
@@ -51,11 +56,11 @@ struct ScriptLine {
     int button = 1;          // mouse commands: 1 left, 2 right
     uint8_t modifiers = 0;   // mouse commands: keys held during the command
     std::vector<Chord> keys; // key
-    std::string text;        // type (Windows-1252); shot and truncate (file name)
+    std::string text;        // type (Windows-1252); shot (file name); write and append (the bytes, UTF-8)
     Target target;           // mouse commands and drop
     uint32_t milliseconds = 0;
-    uint64_t bytes = 0;             // truncate: the file's new size
-    std::vector<std::string> words; // menu: the item texts (Windows-1252); drop: the files
+    std::vector<std::string> words; // menu: the item texts (Windows-1252); drop and file changes: the files
+    uint64_t size = 0;              // truncate: the bytes the file keeps
 };
 
 struct Script {

@@ -235,6 +235,54 @@ bool parseDrop(const std::vector<Token>& tokens, ScriptLine& line, std::string& 
     return true;
 }
 
+// The lines that change files: write FILE TEXT, append FILE TEXT, truncate FILE [SIZE], rename FROM TO,
+// delete FILE.
+struct FileCommand {
+    const char* name;
+    Command command;
+    size_t files;
+    bool takesText;
+    const char* usage;
+};
+
+constexpr FileCommand fileCommands[] = {
+    {"write", Command::WriteFile, 1, true, "\"write\" takes a file and a text"},
+    {"append", Command::AppendFile, 1, true, "\"append\" takes a file and a text"},
+    {"truncate", Command::TruncateFile, 1, false,
+     "\"truncate\" takes a file and the bytes it keeps (0 unless told)"},
+    {"rename", Command::RenameFile, 2, false, "\"rename\" takes a file and its new name"},
+    {"delete", Command::DeleteFile, 1, false, "\"delete\" takes a file"},
+};
+
+const FileCommand* fileCommandNamed(const std::string& verb) {
+    for (const FileCommand& f : fileCommands)
+        if (verb == f.name) return &f;
+    return nullptr;
+}
+
+bool parseFileChange(const FileCommand& f, const std::vector<Token>& tokens, ScriptLine& line,
+                     std::string& error) {
+    line.command = f.command;
+    size_t wanted = f.files + (f.takesText ? 1 : 0);
+    bool sized = f.command == Command::TruncateFile && tokens.size() == wanted + 1;
+    if (tokens.size() != wanted && !sized) {
+        error = f.usage;
+        return false;
+    }
+    for (size_t i = 0; i < f.files; ++i)
+        line.words.push_back(tokens[i].text);
+    if (f.takesText) line.text = tokens[f.files].text;
+    if (sized) {
+        long bytes;
+        if (tokens.back().quoted || !parseInt(tokens.back().text, 0, 1L << 40, bytes)) {
+            error = "\"truncate\" keeps 0 to 1099511627776 bytes";
+            return false;
+        }
+        line.size = static_cast<uint64_t>(bytes);
+    }
+    return true;
+}
+
 bool parseLine(std::string_view text, ScriptLine& line, std::string& error) {
     size_t verbEnd = 0;
     while (verbEnd < text.size() && !isBlank(text[verbEnd]))
@@ -256,6 +304,7 @@ bool parseLine(std::string_view text, ScriptLine& line, std::string& error) {
         if (verb == m.name) return parseMouse(m, tokens, line, error);
     if (verb == "key") return parseKeys(tokens, line, error);
     if (verb == "drop") return parseDrop(tokens, line, error);
+    if (const FileCommand* f = fileCommandNamed(verb)) return parseFileChange(*f, tokens, line, error);
     if (verb == "dump" || verb == "memory") {
         line.command = verb == "dump" ? Command::Dump : Command::Memory;
         if (tokens.empty()) return true;
@@ -275,17 +324,6 @@ bool parseLine(std::string_view text, ScriptLine& line, std::string& error) {
             return false;
         }
         line.milliseconds = static_cast<uint32_t>(ms);
-        return true;
-    }
-    if (verb == "truncate") {
-        line.command = Command::Truncate;
-        long size;
-        if (tokens.size() != 2 || tokens[1].quoted || !parseInt(tokens[1].text, 0, LONG_MAX, size)) {
-            error = "\"truncate\" takes a file and its new size in bytes";
-            return false;
-        }
-        line.text = tokens[0].text;
-        line.bytes = static_cast<uint64_t>(size);
         return true;
     }
     error = "unknown command \"" + verb + "\"";

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/api/user.h"
+#include "platform/automation/file_changes.h"
 #include "platform/automation/memory_use.h"
 
 namespace platform::automation {
@@ -144,10 +145,12 @@ ScriptRunner::Outcome ScriptRunner::run(const ScriptLine& line) {
     case Command::Menu:
         if (!desk_.chooseMenu(line.words, error)) fail(line, error);
         return Outcome::Yield;
-    case Command::Truncate:
-        // The file changes on disk as another program would change it; the viewer is not told.
-        if (truncate(line.text.c_str(), static_cast<off_t>(line.bytes)) != 0)
-            fail(line, "\"" + line.text + "\" cannot be truncated");
+    case Command::WriteFile:
+    case Command::AppendFile:
+    case Command::TruncateFile:
+    case Command::RenameFile:
+    case Command::DeleteFile:
+        if (!changeFile(line, error)) fail(line, error);
         return Outcome::Continue;
     }
     return Outcome::Continue;

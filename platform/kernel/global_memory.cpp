@@ -113,6 +113,15 @@ public:
         block.storage = storage;
     }
 
+    // The block's storage moved or grew in place (mremap): the old storage is gone already.
+    void moveStorage(HGLOBAL handle, const Storage& storage) {
+        Block& block = blocks[handle - 1];
+        auto node = byAddress.extract(block.storage.data);
+        node.key() = storage.data;
+        byAddress.insert(std::move(node));
+        block.storage = storage;
+    }
+
     HGLOBAL holding(const char* address) const {
         auto above = byAddress.upper_bound(address);
         if (above == byAddress.begin()) return 0;
@@ -195,6 +204,21 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, uint64_t bytes, UINT flags) {
         return handle;
     }
     bool mayMove = (block->lockCount == 0 && (block->flags & GMEM_MOVEABLE)) || (flags & GMEM_MOVEABLE);
+    // A mapped block grows by remapping its pages, in place where the address space allows, so that its
+    // bytes are not copied: a block that grows in small steps costs what it gains. The new pages are zero.
+    if (block->storage.mapped) {
+        uint64_t length = pageRounded(bytes);
+        void* data =
+            mremap(block->storage.data, block->storage.capacity, length, mayMove ? MREMAP_MAYMOVE : 0);
+        if (data != MAP_FAILED) {
+            // Bytes behind the end within the old pages may hold what the block held before it shrank.
+            if (zeroed)
+                std::memset(static_cast<char*>(data) + block->size, 0, block->storage.capacity - block->size);
+            table().moveStorage(handle, Storage{static_cast<char*>(data), length, true});
+            block->size = bytes;
+            return handle;
+        }
+    }
     if (!mayMove) return 0;
     Storage storage = allocateStorage(bytes, zeroed);
     if (!storage.data) return 0;

@@ -1,10 +1,12 @@
 // The message queue and loop: sent messages go straight to the window procedure; posted messages, the
 // quit request, input, painting and timers are taken in that order of priority; the host is waited on
 // only when the program is idle (nothing posted, no input, nothing to paint, no timer due).
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <thread>
 
+#include "platform/kernel/file_watch.h"
 #include "platform/kernel/profile_writes.h"
 #include "platform/user/input.h"
 #include "platform/user/message_queue.h"
@@ -78,6 +80,8 @@ enum class Wait : uint8_t { Event, Nothing, Never };
 Wait waitForHost(bool block) {
     presentSurfaces();
     std::optional<uint32_t> untilTimer = timeUntilNextTimer();
+    if (std::optional<uint32_t> untilLook = kernel::timeUntilFileLook(currentTime()))
+        untilTimer = std::min(untilTimer.value_or(*untilLook), *untilLook);
     uint32_t timeout = !block ? 0 : untilTimer ? *untilTimer : kWaitForever;
     host::Driver* host = hostDriver();
     if (!host) {
@@ -91,6 +95,13 @@ Wait waitForHost(bool block) {
     if (!host->waitEvent(event, timeout)) return Wait::Nothing;
     handleHostEvent(std::move(event));
     return Wait::Event;
+}
+
+// A watch's window that is gone ends the watch.
+bool postFileChange(const kernel::FileChange& change) {
+    if (!findWindow(change.window)) return false;
+    PostMessage(change.window, WM_FILECHANGE, static_cast<WPARAM>(change.watch), change.what);
+    return true;
 }
 
 // The first message for the filter. Without blocking, false when none is there; when blocking, false
@@ -108,6 +119,8 @@ bool nextMessage(MSG& message, const MessageFilter& filter, bool remove, bool bl
         // Messages that the filter leaves out may be waiting: then the program is not idle, and only a
         // blocking call, which must wait for its message, asks the host for more.
         if (!block && !idle()) return false;
+        // The file changes found while the program waits come before the host's next event.
+        if (kernel::lookForFileChanges(currentTime(), postFileChange)) continue;
         Wait result = waitForHost(block);
         if (result == Wait::Never) return false;
         if (!block && result == Wait::Nothing) return false;

@@ -91,9 +91,9 @@ std::map<std::string, UINT> accelerators(WORD id) {
     return keys;
 }
 
-const std::multiset<UINT> barCommands = {CM_OPEN,      CM_CLOSE, CM_EDIT_FILE, CM_EXIT,      CM_COPY,
-                                         CM_GOTO_LINE, CM_FIND,  CM_FIND_NEXT, CM_FIND_PREV, CM_CONFIGURATION,
-                                         CM_FONT,      CM_ABOUT, CM_HELP};
+const std::multiset<UINT> barCommands = {
+    CM_OPEN, CM_CLOSE,     CM_EDIT_FILE, CM_RELOAD,        CM_FOLLOW, CM_EXIT,  CM_COPY, CM_GOTO_LINE,
+    CM_FIND, CM_FIND_NEXT, CM_FIND_PREV, CM_CONFIGURATION, CM_FONT,   CM_ABOUT, CM_HELP};
 const std::multiset<UINT> windowCommands = {CM_CASCADE, CM_TILE, CM_ARRANGE_ICONS};
 
 TEST(ViewerResources, MenusHoldEveryCommandOnceWithTheKeysThatGiveIt) {
@@ -101,8 +101,8 @@ TEST(ViewerResources, MenusHoldEveryCommandOnceWithTheKeysThatGiveIt) {
     EXPECT_EQ(commandsOf(bar), barCommands);
     EXPECT_EQ(commandsOf(menu(MENU_WINDOW)), windowCommands);
     // The commands that need an open file start greyed; the frame enables them when one opens.
-    std::set<UINT> needAFile = {CM_CLOSE, CM_EDIT_FILE, CM_COPY,     CM_GOTO_LINE,
-                                CM_FIND,  CM_FIND_NEXT, CM_FIND_PREV};
+    std::set<UINT> needAFile = {CM_CLOSE,     CM_EDIT_FILE, CM_RELOAD,    CM_FOLLOW,   CM_COPY,
+                                CM_GOTO_LINE, CM_FIND,      CM_FIND_NEXT, CM_FIND_PREV};
     std::map<std::string, UINT> keys = accelerators(ACCELERATORS_VIEWER);
     for (const MenuItem& item : bar) {
         if (!item.command) continue;

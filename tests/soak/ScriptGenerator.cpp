@@ -129,7 +129,8 @@ std::string quoted(const std::string& text) {
 
 class Writer {
 public:
-    Writer(uint64_t seed, const std::vector<std::string>& files) : random_(seed), files_(files) {}
+    Writer(uint64_t seed, const std::vector<std::string>& files, bool live)
+        : random_(seed), files_(files), live_(live) {}
 
     void line(const std::string& text) { script_.text += text + "\n"; }
     void dump() {
@@ -163,6 +164,7 @@ public:
             line("wait " + std::to_string(random_.between(0, 3000)));
         }
         if (random_.chance(20)) line("wait " + std::to_string(random_.between(0, 700)));
+        if (live_ && random_.chance(30)) changeLiveFile();
     }
 
     // Brings the frame back to where a user sees it, dumps, closes every file, and measures.
@@ -186,6 +188,33 @@ public:
     GeneratedScript take() { return std::move(script_); }
 
 private:
+    // The writer of live.log, as a logging program and its rotation would change it.
+    void changeLiveFile() {
+        int kind = random_.below(100);
+        if (kind < 45) {
+            std::string lines;
+            for (int i = random_.between(1, 40); i > 0; --i)
+                lines += "logged " + std::to_string(++logged_) + (i % 9 == 0 ? "\\tand a tab" : "") + "\\n";
+            line("append live.log \"" + lines + "\"");
+        } else if (kind < 60) {
+            line("append live.log \"half of " + std::to_string(++logged_) + "\"");
+        } else if (kind < 70) {
+            line("append live.log \" and the rest\\n\"");
+        } else if (kind < 78) {
+            line("append live.log \"\"");
+            line("rename live.log live.log.1");
+            line("write live.log \"rotated\\n\"");
+        } else if (kind < 86) {
+            line("append live.log \"\"");
+            line("truncate live.log");
+        } else if (kind < 90) {
+            line("append live.log \"\"");
+            line("delete live.log");
+        } else {
+            line("key Shift+F5");
+        }
+    }
+
     // Through the open-file dialog, typed and accepted or cancelled, or named on a drop.
     void openFile() {
         line("key Ctrl+O");
@@ -216,14 +245,16 @@ private:
 
     SoakRandom random_;
     const std::vector<std::string>& files_;
+    bool live_;
+    int logged_ = 0;
     GeneratedScript script_;
     int opened_ = 0;
 };
 
 } // namespace
 
-GeneratedScript generateScript(uint64_t seed, int steps, const std::vector<std::string>& files) {
-    Writer writer(seed, files);
+GeneratedScript generateScript(uint64_t seed, int steps, const std::vector<std::string>& files, bool live) {
+    Writer writer(seed, files, live);
     writer.line("# soak run, seed " + std::to_string(seed) + ", " + std::to_string(steps) + " actions");
     // The first use of the dialogs, the help window and a file fills caches that stay (the font list, the
     // faces and glyphs drawn): that is done before the first measurement. Windows take memory by their

@@ -19,7 +19,10 @@ struct GeneratedScript {
                        // follows the closing of them all
 };
 
-// files: the names the script may open (some of them missing). steps: the number of random actions.
-GeneratedScript generateScript(uint64_t seed, int steps, const std::vector<std::string>& files);
+// files: the names the script may open (some of them missing). steps: the number of random actions. live:
+// a writer also appends to live.log (whole lines and halves), rotates, truncates and deletes it between the
+// actions, and Follow is switched on and off; without it the script is the same as before that writer.
+GeneratedScript generateScript(uint64_t seed, int steps, const std::vector<std::string>& files,
+                               bool live = false);
 
 } // namespace soak

@@ -44,6 +44,7 @@ SoakFolder prepareFolder(const std::string& path) {
     write(fs::path(path) / "empty.log", "");
     write(fs::path(path) / "longline.log", std::string(300 * 1024, 'h') + "\nafter\n");
     write(fs::path(path) / "dos-lines.log", "one\r\ntwo\r\n\r\nfour\r\n");
+    write(fs::path(path) / "live.log", "started\n");
     write(fs::path(path) / "sys" / "tessaral.ini",
           "[Window]\nTopLeftx=20\nTopLefty=20\nWidth=800\nHeight=600\n[Find]\nLastSearch=line 2\n"
           "[Editor]\nName=soak-editor\n");

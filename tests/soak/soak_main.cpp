@@ -25,6 +25,7 @@ struct Options {
     uint64_t seed = 1;
     int steps = 400;
     int durationSeconds = 0;
+    bool live = false;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -40,6 +41,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.steps = std::atoi(value);
         } else if (!std::strcmp(argv[i], "--duration")) {
             options.durationSeconds = std::atoi(value);
+        } else if (!std::strcmp(argv[i], "--live")) {
+            options.live = std::atoi(value) != 0;
         } else {
             return false;
         }
@@ -53,7 +56,8 @@ bool runSeed(const Options& options, uint64_t seed) {
                            .lexically_normal()
                            .string();
     soak::SoakFolder folder = soak::prepareFolder(path);
-    soak::GeneratedScript script = soak::generateScript(seed, options.steps, folder.files);
+    if (options.live) folder.files.push_back("live.log");
+    soak::GeneratedScript script = soak::generateScript(seed, options.steps, folder.files, options.live);
     auto started = std::chrono::steady_clock::now();
     soak::RunOutput run = soak::runProgram(options.program, folder, script.text, 300);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -69,10 +73,10 @@ bool runSeed(const Options& options, uint64_t seed) {
     std::printf("seed %llu: FAILED\n", static_cast<unsigned long long>(seed));
     for (const std::string& fault : faults)
         std::printf("  %s\n", fault.c_str());
-    std::printf("  replay: %s --program %s --seed %llu --steps %d\n  kept: %s (script.txt, output.txt, "
+    std::printf("  replay: %s --program %s --seed %llu --steps %d%s\n  kept: %s (script.txt, output.txt, "
                 "errors.txt)\n",
                 options.self.c_str(), options.program.c_str(), static_cast<unsigned long long>(seed),
-                options.steps, path.c_str());
+                options.steps, options.live ? " --live 1" : "", path.c_str());
     return false;
 }
 
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fputs("usage: tessaral_soak --program PATH [--folder DIR] [--seed N] [--steps N] "
-                   "[--duration SECONDS]\n",
+                   "[--duration SECONDS] [--live 1]\n",
                    stderr);
         return 2;
     }

@@ -143,7 +143,9 @@ TEST(GlobalMemory, AShrunkLargeBlockGivesItsTailBackInPlace) {
     EXPECT_EQ(GlobalReAlloc(block, large, GMEM_ZEROINIT), block) << "and it can grow again";
     auto* grown = static_cast<char*>(GlobalLock(block));
     EXPECT_EQ(grown[kept - 1], 'x');
+    EXPECT_EQ(grown[kept], 0) << "the old bytes behind the end, in the page it kept, are zeroed too";
     EXPECT_EQ(grown[large - 1], 0);
+    EXPECT_EQ(GlobalHandle(grown + large - 1), block);
     GlobalUnlock(block);
     EXPECT_EQ(GlobalFree(block), 0);
 }
