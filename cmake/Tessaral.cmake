@@ -1,11 +1,15 @@
-# tessaral_test(NAME SOURCES... LIBS lib... [LOCK name]): one GoogleTest executable registered with ctest.
-# Tests run with TESSARAL_SYSDIR pointing into the build tree, so no test touches a real home directory.
-# LOCK keeps the executable's tests from running at the same time as each other (they share a file).
+# tessaral_test(NAME SOURCES... LIBS lib... [LOCK name] [SERIAL]): one GoogleTest executable registered with
+# ctest. Tests run with TESSARAL_SYSDIR pointing into the build tree, so no test touches a real home directory.
+# LOCK keeps the executable's tests from running at the same time as each other (they share a file); SERIAL
+# runs each of them alone, with no other test beside it (they drive a real display server against the clock).
 function(tessaral_test name)
-  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "LOCK" "SOURCES;LIBS" ${ARGN})
   set(lock)
   if(T_LOCK)
     set(lock RESOURCE_LOCK ${T_LOCK})
+  endif()
+  if(T_SERIAL)
+    list(APPEND lock RUN_SERIAL TRUE)
   endif()
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
