@@ -36,3 +36,19 @@ function(tessaral_library name kind)
   add_library(${name} ${kind} ${sources})
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
+
+# tessaral_resource_table(NAME SCRIPT): rescomp compiles the resource script SCRIPT (of the current source
+# folder) and its pictures into a resource table, the object library NAME. An object library is linked
+# directly into each executable that needs it: the kernel refers to the table weakly, which would not pull it
+# out of a static library.
+function(tessaral_resource_table name script)
+  set(table ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  add_custom_command(
+    OUTPUT ${table}
+    COMMAND rescomp ${CMAKE_CURRENT_SOURCE_DIR}/${script} -o ${table} --depfile ${table}.d
+    DEPENDS rescomp ${CMAKE_CURRENT_SOURCE_DIR}/${script}
+    DEPFILE ${table}.d
+    COMMENT "Compiling the resource script ${script}"
+    VERBATIM)
+  add_library(${name} OBJECT ${table})
+endfunction()
