@@ -97,6 +97,20 @@ void LinePattern::chooseLiteral(const char* text) {
 
 bool LinePattern::matches(const char* image) const {
     if (isRegexp) return regexp && matchRegexp(regexp, image, false) == 1;
+    return containsPlain(image);
+}
+
+int LinePattern::probeWholeLine(const char* image) const {
+    if (isRegexp) return regexp ? probeRegexp(regexp, image, true) : 0;
+    return containsPlain(image) ? 1 : 0;
+}
+
+bool LinePattern::matchesWholeLine(const char* image) const {
+    if (isRegexp) return regexp && matchRegexp(regexp, image, true) == 1;
+    return containsPlain(image);
+}
+
+bool LinePattern::containsPlain(const char* image) const {
     for (const char* at = image; *at; ++at) {
         size_t i = 0;
         if (foldCase)
@@ -209,6 +223,11 @@ void LinePattern::testLinesShownAs(int width, int firstColumn) {
     testedFirstColumn = std::max(firstColumn, 0);
 }
 
+void LinePattern::testWholeLines() {
+    testLinesShownAs(FileBuffer::maxCells, 0);
+    testedWhole = true;
+}
+
 bool LinePattern::lineMayHit(const char* line, const char* lineEnd) const {
     // A carriage return before the newline comes behind every cell of the line and shows nothing.
     if (lineEnd > line && lineEnd[-1] == '\r') --lineEnd;
@@ -217,11 +236,12 @@ bool LinePattern::lineMayHit(const char* line, const char* lineEnd) const {
         if (!showsAsItself(line[i])) return true;
     char image[FileBuffer::maxCells + 1];
     std::memset(image, ' ', static_cast<size_t>(testedWidth));
+    ptrdiff_t imageLength = testedWhole ? shownLength : testedWidth;
     if (shownLength > testedFirstColumn)
         std::memcpy(image, line + testedFirstColumn, static_cast<size_t>(shownLength - testedFirstColumn));
-    image[testedWidth] = '\0';
+    image[imageLength] = '\0';
     // The call that matches makes, on the image the line renders to.
-    return probeRegexp(regexp, image, false) != 0;
+    return probeRegexp(regexp, image, testedWhole) != 0;
 }
 
 const char* LinePattern::firstLeft(const char* low, const char* high, const char* limit,
@@ -247,6 +267,10 @@ const char* LinePattern::lastLeft(const char* low, const char* high, const char*
         p = line;
     }
     return nullptr;
+}
+
+const char* LinePattern::nextCandidateHere(const char* from, const char* end) const {
+    return firstLeft(from, end, end, from);
 }
 
 // The bytes near the start are scanned at once, so that a near hit costs no threads; a long rest goes in

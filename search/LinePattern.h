@@ -32,9 +32,21 @@ public:
     // given where the line holds a hit or its image has to be rendered to tell. The lines of a scan then
     // start at its from (begin) or behind a newline.
     void testLinesShownAs(int width, int firstColumn);
+    // The same for the scans of whole lines (a filter's): the image is the whole line without padding, and
+    // `^` matches at its start.
+    void testWholeLines();
+
+    // The whole image of a line (NUL-terminated, from its first column, without padding) holds a hit, with
+    // `^` at its start and `$` at its end. probeWholeLine may run on any thread: 1 or 0, or -1 when only
+    // matchesWholeLine (on the user-interface thread) can tell.
+    int probeWholeLine(const char* image) const;
+    bool matchesWholeLine(const char* image) const;
+    // nextCandidate on the calling thread alone, for scans that run in pieces of their own.
+    const char* nextCandidateHere(const char* from, const char* end) const;
 
 private:
     void chooseLiteral(const char* text);
+    bool containsPlain(const char* image) const;
     bool isCandidate(const char* p, const char* end) const;
     // The first (last) candidate at a position in [low, high); nothing is read at or behind limit.
     const char* scanForward(const char* low, const char* high, const char* limit) const;
@@ -59,4 +71,5 @@ private:
     // Set by testLinesShownAs; a width below 0 means the scans do not test lines.
     int testedWidth = -1;
     int testedFirstColumn = 0;
+    bool testedWhole = false;
 };

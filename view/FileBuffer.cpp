@@ -1,7 +1,6 @@
 #include "view/FileBuffer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "platform/api/user.h"
 #include "view/DataScan.h"
 #include "view/FileRead.h"
+#include "view/LineImage.h"
 
 namespace {
 
@@ -23,23 +23,6 @@ constexpr uint64_t maxNewlines = std::numeric_limits<int32_t>::max() - 2;
 // The buffer's information boxes, owned by the main frame.
 void showBufferMessage(const char* text, const char* caption) {
     showMessage(application ? application->mainWindow : nullptr, text, caption, MB_ICONINFORMATION | MB_OK);
-}
-
-// What a byte shows in its cell: itself when the platform counts it as a letter or digit or it is printable
-// ASCII, "." for the other bytes from 0x7F on, nothing (0) for a control character.
-const std::array<char, 256>& cellGlyphs() {
-    static const std::array<char, 256> glyphs = [] {
-        std::array<char, 256> table{};
-        for (int byte = 0; byte < 256; ++byte) {
-            char c = static_cast<char>(byte);
-            if (IsCharAlphaNumeric(c) || (byte >= 0x20 && byte <= 0x7E))
-                table[byte] = c;
-            else if (byte >= 0x7F)
-                table[byte] = '.';
-        }
-        return table;
-    }();
-    return glyphs;
 }
 
 // The caption of the box for a name that stands for no regular file, by what it stands for.
@@ -288,32 +271,8 @@ const char* FileBuffer::readLine(int width, int firstColumn, int direction) {
 }
 
 const char* FileBuffer::renderLine(int width, int firstColumn) {
-    const auto& glyphs = cellGlyphs();
-    const char* end = dataEnd();
-    int64_t column = 0; // columns the line has taken so far
-    int64_t cell = 0;   // where the next visible character goes
-    for (const char* p = readCursor.position; p < end; ++p) {
-        unsigned char byte = static_cast<unsigned char>(*p);
-        if (byte == '\n') return p;
-        // The cell never moves back, so from the right edge on nothing more is drawn: only the line's end
-        // is wanted.
-        if (cell >= width) {
-            auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-            return newline ? newline : end;
-        }
-        if (byte == '\t') {
-            column += 8 - column % 8;
-            if (column > firstColumn) cell = column - firstColumn;
-        } else if (char glyph = glyphs[byte]) {
-            if (++column > firstColumn) lineImage[cell++] = glyph;
-        } else {
-            // Control characters take their columns but no cells.
-            const char* runEnd = skipControlBytes(p, end);
-            column += runEnd - p;
-            p = runEnd - 1;
-        }
-    }
-    return end;
+    int cells;
+    return renderLineImage(readCursor.position, dataEnd(), width, firstColumn, lineImage, cells);
 }
 
 void FileBuffer::goToLine(int32_t n) {
